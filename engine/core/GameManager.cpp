@@ -1,0 +1,176 @@
+#include "engine/core/GameManager.hpp"
+
+#include "engine/core/LogManager.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SteadyFrameClock.hpp"
+#include "engine/display/DisplayManager.hpp"
+#include "engine/display/ViewObject.hpp"
+#include "engine/events/EventKeyboard.hpp"
+#include "engine/events/EventStep.hpp"
+#include "engine/input/InputManager.hpp"
+#include "engine/resources/AudioBackend.hpp"
+#include "engine/resources/ResourceManager.hpp"
+#include "engine/world/WorldManager.hpp"
+
+namespace zp {
+
+namespace {
+constexpr int kLowestAltitude = 0;
+constexpr int kHighestAltitude = 4;
+constexpr const char* kLevelMusicLabel = "levelMusic";
+
+int millisecondsBetween(std::int64_t startMicroseconds, std::int64_t endMicroseconds)
+{
+    return static_cast<int>((endMicroseconds - startMicroseconds) / 1000);
+}
+
+bool isDrawn(const Object& object, const Box& view)
+{
+    // Text views stay on screen wherever the world's view is.
+    return boxesOverlap(worldBox(object), view) || dynamic_cast<const ViewObject*>(&object) != nullptr;
+}
+} // namespace
+
+GameManager::GameManager()
+{
+    static SteadyFrameClock steadyClock;
+    frameClock = &steadyClock;
+    setType("GameManager");
+}
+
+GameManager& GameManager::instance()
+{
+    static GameManager manager;
+    return manager;
+}
+
+int GameManager::startUp()
+{
+    // Audio is prepared before the window exists, while the process has a single thread.
+    prepareAudioBackend();
+
+    LogManager& log = LogManager::instance();
+    log.startUp();
+    log.logMessage("zp::GameManager::startUp(): Started Log Manager");
+    frameTime = kFrameTimeMs;
+    DisplayManager::instance().startUp();
+    log.logMessage("zp::GameManager::startUp(): Started Display Manager");
+    InputManager::instance().startUp();
+    log.logMessage("zp::GameManager::startUp(): Started Input Manager");
+    ResourceManager::instance().startUp();
+    log.logMessage("zp::GameManager::startUp(): Started Resource Manager");
+    WorldManager::instance().startUp();
+    log.logMessage("zp::GameManager::startUp(): Started World Manager");
+    gameOver = false;
+    started = true;
+    return 0;
+}
+
+void GameManager::shutDown()
+{
+    LogManager& log = LogManager::instance();
+    gameOver = true;
+    WorldManager::instance().shutDown();
+    log.logMessage("zp::GameManager::shutDown(): Shut down World Manager");
+    ResourceManager::instance().shutDown();
+    log.logMessage("zp::GameManager::shutDown(): Shut down Resource Manager");
+    InputManager::instance().shutDown();
+    log.logMessage("zp::GameManager::shutDown(0 Shut Down Input Manager");
+    DisplayManager::instance().shutDown();
+    log.logMessage("zp::GameManager::shutDown(): Shut Down Display Manager");
+    log.shutDown();
+    started = false;
+}
+
+void GameManager::run()
+{
+    while (!gameOver)
+        runFrame();
+}
+
+void GameManager::runFrame()
+{
+    FrameTiming timing;
+    timing.stepCount = stepCount;
+    timing.startMicroseconds = frameClock->nowMicroseconds();
+
+    InputManager::instance().pollInput();
+    deliverHeldKeys();
+    EventStep step;
+    step.stepCount = stepCount;
+    WorldManager::instance().broadcast(step);
+    WorldManager::instance().update();
+    drawWorld();
+    DisplayManager::instance().showFrame();
+
+    timing.workEndMicroseconds = frameClock->nowMicroseconds();
+    timing.elapsedMilliseconds = millisecondsBetween(timing.startMicroseconds, timing.workEndMicroseconds);
+    sleepRestOfFrame(timing);
+    ++stepCount;
+    if (frameObserver)
+        frameObserver(timing);
+}
+
+void GameManager::deliverHeldKeys()
+{
+    const InputManager& input = InputManager::instance();
+    WorldManager& world = WorldManager::instance();
+    for (int i = 0; i < input.getHeldKeyCount(); ++i)
+        world.broadcast(EventKeyboard(input.getHeldKey(i), KeyAction::Held));
+}
+
+void GameManager::drawWorld()
+{
+    const WorldManager& world = WorldManager::instance();
+    const Box& view = world.getView();
+    for (int altitude = kLowestAltitude; altitude <= kHighestAltitude; ++altitude)
+        for (Object* object : world.getUpdates())
+            if (object->getAltitude() == altitude && isDrawn(*object, view))
+                object->draw();
+}
+
+// An overslept or overrun frame shortens the next sleep by as much, so the loop keeps its
+// average rate instead of drifting.
+void GameManager::sleepRestOfFrame(FrameTiming& timing)
+{
+    const int plannedSleep = frameTime - sleepAdjustment - timing.elapsedMilliseconds;
+    const std::int64_t sleepStart = frameClock->nowMicroseconds();
+    if (plannedSleep > 0)
+        frameClock->sleepMilliseconds(plannedSleep);
+    timing.sleepEndMicroseconds = frameClock->nowMicroseconds();
+    const int actualSleep = millisecondsBetween(sleepStart, timing.sleepEndMicroseconds);
+    sleepAdjustment = actualSleep - plannedSleep > 0 ? actualSleep - plannedSleep : 0;
+    timing.plannedSleepMilliseconds = plannedSleep;
+    timing.actualSleepMilliseconds = actualSleep;
+}
+
+int GameManager::switchToScene(Scene& scene)
+{
+    if (currentScene == &scene)
+        return -1;
+    Scene* previous = currentScene;
+    if (previous != nullptr) {
+        if (previous->unload() != 0) {
+            LogManager::instance().logMessage("zp::GameManager::switchToScene(): Could not unload scene '%s'",
+                                              previous->getName().c_str());
+            return -1;
+        }
+        ResourceManager& resources = ResourceManager::instance();
+        if (Music* music = resources.findMusic(kLevelMusicLabel)) {
+            music->stop();
+            resources.removeMusic(kLevelMusicLabel);
+        }
+    }
+    currentScene = &scene;
+    if (scene.load() == 0)
+        return 0;
+
+    LogManager::instance().logMessage("zp::GameManager::switchToScene(): Could not load scene '%s'",
+                                      scene.getName().c_str());
+    currentScene = previous;
+    if (previous != nullptr)
+        previous->load();
+    return -1;
+}
+
+} // namespace zp

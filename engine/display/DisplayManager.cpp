@@ -1,0 +1,162 @@
+#include "engine/display/DisplayManager.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+#include "engine/core/LogManager.hpp"
+#include "engine/display/XDisplayProbe.hpp"
+#include "engine/world/WorldManager.hpp"
+
+#include <SFML/Config.hpp>
+#include <SFML/System/String.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace zp {
+
+namespace {
+
+constexpr unsigned int kBitsPerPixel = 32;
+
+sf::VideoMode videoMode(unsigned int width, unsigned int height)
+{
+#if SFML_VERSION_MAJOR >= 3
+    return sf::VideoMode({width, height}, kBitsPerPixel);
+#else
+    return sf::VideoMode(width, height, kBitsPerPixel);
+#endif
+}
+
+bool openFont(sf::Font& font, const std::string& file)
+{
+    const std::filesystem::path path(file);
+#if SFML_VERSION_MAJOR >= 3
+    return font.openFromFile(path);
+#else
+    return font.loadFromFile(path.string());
+#endif
+}
+
+const std::array<sf::Color, 8> kPalette = {
+    sf::Color(0, 0, 0, 255),     sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),
+    sf::Color(255, 255, 0, 255), sf::Color(0, 0, 255, 255),   sf::Color(255, 0, 255, 255),
+    sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
+};
+
+} // namespace
+
+sf::Color toSfmlColor(Color color)
+{
+    const int index = static_cast<int>(color);
+    if (index < 0 || index >= static_cast<int>(kPalette.size())) {
+        LogManager::instance().logMessage("zp::DisplayManager::drawCh(): Invalid Color");
+        return kPalette[0];
+    }
+    return kPalette[static_cast<std::size_t>(index)];
+}
+
+DisplayManager::DisplayManager() = default;
+
+DisplayManager& DisplayManager::instance()
+{
+    static DisplayManager manager;
+    return manager;
+}
+
+int DisplayManager::startUp()
+{
+    if (window)
+        return 0;
+    if (!openWindow()) {
+        LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not allocate RenderWindow");
+        return -1;
+    }
+    // create() resets these, so they are set after it.
+    window->setMouseCursorVisible(false);
+    window->setVerticalSyncEnabled(true);
+
+    if (!openFont(font, kFontFile)) {
+        LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
+        return -1;
+    }
+    started = true;
+    return 0;
+}
+
+bool DisplayManager::openWindow()
+{
+    if (!displayReachable())
+        return false;
+    window = std::make_unique<sf::RenderWindow>();
+    window->create(videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
+                   kDefaultWindowTitle, sf::Style::Default);
+    return window->isOpen();
+}
+
+void DisplayManager::shutDown()
+{
+    if (window) {
+        window->close();
+        window.reset();
+    }
+    started = false;
+}
+
+unsigned int DisplayManager::characterSize() const
+{
+    return static_cast<unsigned int>(2.0f * std::min(cellWidth(), cellHeight()));
+}
+
+sf::Text& DisplayManager::characterText()
+{
+    if (!text) {
+#if SFML_VERSION_MAJOR >= 3
+        text = std::make_unique<sf::Text>(font);
+#else
+        text = std::make_unique<sf::Text>();
+        text->setFont(font);
+#endif
+        text->setStyle(sf::Text::Bold);
+    }
+    return *text;
+}
+
+int DisplayManager::drawCh(Vector position, char ch, Color color)
+{
+    if (drawListener)
+        drawListener(position, ch, color);
+    if (!window)
+        return -1;
+
+    const Vector corner = WorldManager::instance().getView().corner;
+    const float x = cellWidth() * (position.x - corner.x);
+    const float y = cellHeight() * (position.y - corner.y);
+
+    sf::Text& glyph = characterText();
+    glyph.setString(sf::String(ch));
+    glyph.setCharacterSize(characterSize());
+    glyph.setFillColor(toSfmlColor(color));
+    glyph.setPosition({x, y});
+    window->draw(glyph);
+    return 0;
+}
+
+int DisplayManager::drawText(Vector position, std::string text, Color color)
+{
+    const int length = static_cast<int>(text.size());
+    const float start = position.x - static_cast<float>(length / 2);
+    for (int i = 0; i < length; ++i)
+        drawCh({start + static_cast<float>(i), position.y}, text[static_cast<std::size_t>(i)], color);
+    return 0;
+}
+
+void DisplayManager::showFrame()
+{
+    if (!window)
+        return;
+    window->display();
+    window->clear(backgroundColor);
+}
+
+} // namespace zp

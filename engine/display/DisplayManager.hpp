@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Manager.hpp"
+#include "engine/display/Color.hpp"
+#include "engine/world/Vector.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zp {
+
+// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
+// coloured characters. Positions are world cells; the view's corner is taken off.
+class DisplayManager : public Manager {
+public:
+    // Sees every drawCh call (position in world cells, character, colour); for tests and tools.
+    using DrawListener = std::function<void(Vector, char, Color)>;
+
+    static DisplayManager& instance();
+
+    // Opens the window and loads the font. -1 without a window, or when the font is missing
+    // (the window then stays open and the manager stays not started).
+    int startUp() override;
+    void shutDown() override;
+
+    // One character at a world position; -1 without a window.
+    int drawCh(Vector position, char ch, Color color);
+    // A string centred on position.x; always 0.
+    int drawText(Vector position, std::string text, Color color);
+    // Presents the frame, then clears the window for the next one.
+    void showFrame();
+
+    sf::RenderWindow* renderWindow() { return window.get(); }
+    const sf::Font& getFont() const { return font; }
+
+    int windowWidth() const { return windowWidthPixels; }
+    int windowHeight() const { return windowHeightPixels; }
+    int gridColumns() const { return columns; }
+    int gridRows() const { return rows; }
+    float cellWidth() const { return static_cast<float>(windowWidthPixels) / static_cast<float>(columns); }
+    float cellHeight() const { return static_cast<float>(windowHeightPixels) / static_cast<float>(rows); }
+    // Character size for the cell: twice the smaller side, fraction dropped (25 by default).
+    unsigned int characterSize() const;
+
+    void setDrawListener(DrawListener listener) { drawListener = std::move(listener); }
+
+private:
+    DisplayManager();
+
+    bool openWindow();
+    sf::Text& characterText();
+
+    sf::Font font;
+    std::unique_ptr<sf::RenderWindow> window;
+    sf::Color backgroundColor{0, 0, 0, 255};
+    int windowWidthPixels = 1024;
+    int windowHeightPixels = 768;
+    int columns = 80;
+    int rows = 24;
+    // One text, bound to the font once and reused for every character.
+    std::unique_ptr<sf::Text> text;
+    DrawListener drawListener;
+};
+
+// The SFML colour of an engine colour; an invalid one is logged and drawn black.
+sf::Color toSfmlColor(Color color);
+
+} // namespace zp

@@ -1,0 +1,9 @@
+#include "engine/events/Event.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+
+namespace zp {
+
+Event::Event() : type(kUndefinedEvent) {}
+
+} // namespace zp

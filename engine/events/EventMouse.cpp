@@ -1,0 +1,12 @@
+#include "engine/events/EventMouse.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+
+namespace zp {
+
+EventMouse::EventMouse()
+{
+    setType(kMouseEvent);
+}
+
+} // namespace zp

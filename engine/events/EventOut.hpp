@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/events/Event.hpp"
+
+namespace zp {
+
+// Sent to an object whose move took it from inside the world boundary to outside it.
+class EventOut : public Event {
+public:
+    EventOut();
+};
+
+} // namespace zp

@@ -1,0 +1,12 @@
+#include "engine/events/EventStep.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+
+namespace zp {
+
+EventStep::EventStep()
+{
+    setType(kStepEvent);
+}
+
+} // namespace zp

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/events/Event.hpp"
+
+namespace zp {
+
+// Sent once per frame, after input, with the number of frames completed before it.
+class EventStep : public Event {
+public:
+    EventStep();
+
+    int stepCount = 0;
+};
+
+} // namespace zp

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace zp {
+
+// A position, direction or velocity in character-grid cells: x grows rightward, y downward.
+struct Vector {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+inline Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y}; }
+inline Vector operator-(Vector a, Vector b) { return {a.x - b.x, a.y - b.y}; }
+inline Vector operator*(Vector v, float factor) { return {v.x * factor, v.y * factor}; }
+inline bool operator==(Vector a, Vector b) { return a.x == b.x && a.y == b.y; }
+inline bool operator!=(Vector a, Vector b) { return !(a == b); }
+
+} // namespace zp
