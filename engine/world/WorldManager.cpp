@@ -114,9 +114,13 @@ ObjectList WorldManager::findCollisions(const Object& object, Vector where) cons
 
     ObjectList collisions;
     for (Object* other : updates) {
-        if (!onDisplayGrid(other->getPosition(), columns, rows) || other == &object)
+        const Vector at = other->getPosition();
+        const Box& box = other->getBox();
+        const Box placed{at + box.corner, box.width, box.height};
+        // Cheapest tests first: this runs for every pair of objects each frame.
+        if (!boxesOverlap(moved, placed) || !onDisplayGrid(at, columns, rows) || other == &object)
             continue;
-        if (other->getSolidity() != Solidity::Intangible && boxesOverlap(moved, worldBox(*other)))
+        if (other->getSolidity() != Solidity::Intangible)
             collisions.append(other);
     }
     return collisions;
