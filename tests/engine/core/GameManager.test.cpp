@@ -127,14 +127,14 @@ protected:
 
 TEST_F(GameLoopTest, OversleepAndOverrunShortenTheNextSleep)
 {
-    clock.overshoots = {2, 0, 0, 0};
+    clock.overshoots = {2, 0, -1};
     runFrames({10, 10, 50, 5, 40});
 
     EXPECT_EQ(frames, (std::vector<FrameRecord>{
                           {23, 25, 2, 1},   // 33 - 0 - 10, slept 2 ms too long
                           {21, 21, 0, 2},   // 33 - 2 - 10
                           {-17, 0, 17, 3},  // 50 ms of work: no sleep, and the overrun is carried
-                          {11, 11, 0, 4},   // 33 - 17 - 5
+                          {11, 10, 0, 4},   // 33 - 17 - 5; waking early gives no negative adjustment
                           {-7, 0, 7, 5},    // 33 - 0 - 40
                       }));
     EXPECT_EQ(clock.requestedSleeps, (std::vector<int>{23, 21, 11}));

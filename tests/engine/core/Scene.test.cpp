@@ -78,6 +78,7 @@ class SceneSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        zp::prepareAudioBackend(); // switching asks the resource manager, which holds audio objects
         log.setTimeSource([] { return zp::TimeOfDay{10, 0, 0, 0}; });
         log.startUp();
         world.startUp();
@@ -246,11 +247,10 @@ class SceneMusicTest : public SceneSwitchTest {
 protected:
     void SetUp() override
     {
-        zp::prepareAudioBackend(); // before the first audio object
         SceneSwitchTest::SetUp();
         writeSilence("tune.wav");
     }
-    // Reached only after the audio backend is prepared: the manager holds audio objects.
+    // Reached only after the audio backend is prepared.
     static zp::ResourceManager& resources() { return zp::ResourceManager::instance(); }
 };
 
