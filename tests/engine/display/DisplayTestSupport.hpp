@@ -199,6 +199,20 @@ inline PixelBounds boundsOfColor(const sf::Image& image, sf::Color color)
     return bounds;
 }
 
+// For tests that only look at the drawCh calls: a scratch directory with the log and the
+// 80 x 24 view, no window (drawCh still reports every call to the listener).
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(LogManager::instance().startUp(), 0);
+        ASSERT_EQ(WorldManager::instance().startUp(), 0);
+    }
+
+    ScratchDirectory scratch;
+    DrawRecorder recorder;
+};
+
 // Runs each test in a scratch directory with the font, the log, the window and the 80 x 24 view.
 class DisplayTest : public ::testing::Test {
 protected:
