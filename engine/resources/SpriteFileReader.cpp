@@ -20,9 +20,10 @@ void dropCarriageReturn(std::string& line)
 SpriteFileReader::SpriteFileReader(const std::string& filename)
 {
     const std::filesystem::path path = dataPath(filename);
-    // A folder opens as a stream here and fails only at the first read: count it as unreadable.
+    // A folder opens as a stream here and fails only at the first read, and opening a pipe
+    // waits for a writer: only a regular file is read.
     std::error_code error;
-    if (!std::filesystem::is_directory(path, error))
+    if (std::filesystem::is_regular_file(path, error))
         file.open(path);
 }
 

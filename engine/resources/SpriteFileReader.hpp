@@ -11,7 +11,7 @@ class SpriteFileReader {
 public:
     explicit SpriteFileReader(const std::string& filename);
 
-    // False for a file that is missing, unreadable or a folder.
+    // False for a file that is missing or unreadable, and for anything not a regular file.
     bool isGood() const { return file.is_open() && file.good(); }
     void close() { file.close(); }
 

@@ -53,6 +53,7 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+public:
     // Writes bytes exactly as given (binary: no line-end translation).
     static void writeFile(const std::filesystem::path& path, const std::string& bytes)
     {
@@ -83,6 +84,7 @@ protected:
         file.write(samples.data(), samples.size());
     }
 
+protected:
     // The log's messages without their time stamps. A message holding a line feed continues
     // on lines without a stamp; those are joined back to it.
     static std::vector<std::string> logMessages()

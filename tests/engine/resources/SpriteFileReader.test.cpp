@@ -216,17 +216,24 @@ TEST_F(SpriteFileReaderTest, MissingFileIsReported)
     EXPECT_EQ(ResourceManager::instance().findSprite("absent"), nullptr);
 }
 
-TEST_F(SpriteFileReaderTest, FolderInPlaceOfFileIsUnreadable)
+// Neither may hang the loader: a folder opens as a stream, and a pipe blocks until written.
+TEST_F(SpriteFileReaderTest, FolderOrPipeInPlaceOfFileIsUnreadable)
 {
     std::filesystem::create_directories("sprites/folder.txt");
+    ASSERT_EQ(mkfifo("sprites/pipe.txt", 0600), 0);
     const int filesOpen = openFileCount();
+
     EXPECT_EQ(ResourceManager::instance().loadSprite("sprites\\folder.txt", "folder"), -1);
+    EXPECT_EQ(ResourceManager::instance().loadSprite("sprites\\pipe.txt", "pipe"), -1);
+
     EXPECT_EQ(logMessages(), (std::vector<std::string>{
                                  "Loading 'folder' from file 'sprites\\folder.txt'",
                                  kLoader + "Error: File sprites\\folder.txt could not be read.",
+                                 "Loading 'pipe' from file 'sprites\\pipe.txt'",
+                                 kLoader + "Error: File sprites\\pipe.txt could not be read.",
                              }));
     EXPECT_EQ(openFileCount(), filesOpen);
-    EXPECT_EQ(ResourceManager::instance().findSprite("folder"), nullptr);
+    EXPECT_EQ(ResourceManager::instance().getSpriteCount(), 0);
 }
 
 TEST_F(SpriteFileReaderTest, FileWithoutReadPermissionIsUnreadable)
