@@ -32,7 +32,8 @@ struct Received {
     bool isStep() const { return type == kStepEvent; }
 };
 
-// A world object that keeps a copy of every event it is handed; onStep runs after a step is kept.
+// A world object that keeps a copy of every event it is handed. onReceive runs after each is
+// kept, onStep after each step event.
 class EventRecorder : public Object {
 public:
     int handleEvent(const Event& event) override
@@ -53,6 +54,8 @@ public:
             entry.stepCount = static_cast<const EventStep&>(event).stepCount;
         }
         received.push_back(entry);
+        if (onReceive)
+            onReceive(entry);
         if (entry.isStep() && onStep)
             onStep(entry.stepCount);
         return 0;
@@ -69,6 +72,7 @@ public:
     }
 
     std::vector<Received> received;
+    std::function<void(const Received&)> onReceive;
     std::function<void(int)> onStep;
 };
 
