@@ -12,6 +12,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 
 GAME_TITLE = "Thump & Tap & Jab"
@@ -104,9 +105,20 @@ class LogFollower:
         self.path = path
         self.offset = 0
         self.lines = []
+        self.lock = threading.Lock()  # a bot thread reads the log too
 
     def poll(self):
         """Reads what was appended; returns the new lines."""
+        with self.lock:
+            return self._read()
+
+    def since(self, index):
+        """Every line from the given index on, after reading what was appended."""
+        with self.lock:
+            self._read()
+            return self.lines[index:]
+
+    def _read(self):
         try:
             with open(self.path, "rb") as log:
                 log.seek(self.offset)
@@ -131,15 +143,13 @@ class LogFollower:
         return fresh
 
     def messages(self):
-        self.poll()
-        return [line.text for line in self.lines]
+        return [line.text for line in self.since(0)]
 
     def wait_for(self, text, timeout, start=0):
         """Waits for a line whose message is exactly text; returns its index."""
         def found():
-            self.poll()
-            for i in range(start, len(self.lines)):
-                if self.lines[i].text == text:
+            for i, line in enumerate(self.since(start), start):
+                if line.text == text:
                     return i + 1
             return None
         return wait_until(found, timeout, f"log line {text!r}") - 1
@@ -276,6 +286,22 @@ class Game:
         if result.returncode != 0:
             raise DriverError(f"screen-tool grab failed: {result.stderr.strip()}")
         return Image.load(path)
+
+    @property
+    def screen(self):
+        """The reference renderer for this game's font (screen.Renderer)."""
+        if getattr(self, "_screen", None) is None:
+            from screen import Renderer
+            self._screen = Renderer(self.xserver, os.path.join(self.run_dir, "zp-font.ttf"))
+        return self._screen
+
+    def wait_for_views(self, views, timeout, what):
+        """Waits until the window shows every one of the views (screen.View)."""
+        try:
+            return self.wait_for_screen(lambda image: self.screen.shows_all(image, views), timeout, what)
+        except DriverError as error:
+            image = self.grab()
+            raise DriverError(f"{error}; differing pixels: {self.screen.describe(image, views)}") from None
 
     def wait_for_screen(self, condition, timeout, what):
         """Grabs the window until condition(image) is true; returns the image."""

@@ -4,8 +4,10 @@ cells, strings centred on their column).
 """
 
 import os
+import struct
 import subprocess
 import tempfile
+import zlib
 
 from gamedriver import DriverError, env_path
 
@@ -56,13 +58,26 @@ class Image:
             ppm.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
             ppm.write(self.pixels)
 
+    def save_png(self, path):
+        """A PNG for people to look at (failures keep one in the scratch folder)."""
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        stride = self.width * 3
+        raw = b"".join(b"\0" + self.pixels[y * stride:(y + 1) * stride] for y in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as png:
+            png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6))
+                      + chunk(b"IEND", b""))
+
     def pixel(self, x, y):
         at = 3 * (y * self.width + x)
         return tuple(self.pixels[at:at + 3])
 
-    def differing(self, other, box, other_dy=0):
-        """(pixels that differ, pixels inked in either) over box = (x0, y0, x1, y1) of self,
-        against other shifted by other_dy rows."""
+    def differing(self, other, box, color=None, other_dy=0):
+        """(pixels that differ, pixels inked) over box = (x0, y0, x1, y1) of self, against other
+        shifted by other_dy rows. Where other has no ink, a pixel of self differs only when it is
+        of the given colour (shaded), so that other objects showing through a text's gaps do
+        not count; without a colour any ink there differs."""
         x0, y0, x1, y1 = clip(box, self)
         different = inked = 0
         for y in range(y0, y1):
@@ -72,10 +87,13 @@ class Image:
             for i in range(0, len(mine), 3):
                 a = mine[i:i + 3]
                 b = theirs[i:i + 3]
-                if max(a) > PIXEL_TOLERANCE or max(b) > PIXEL_TOLERANCE:
+                if max(b) > PIXEL_TOLERANCE:
                     inked += 1
                     if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > PIXEL_TOLERANCE:
                         different += 1
+                elif max(a) > PIXEL_TOLERANCE and (color is None or shade_of(a, color)):
+                    inked += 1
+                    different += 1
         return different, inked
 
     def distance(self, other, box, other_dy=0):
@@ -88,6 +106,11 @@ class Image:
             theirs = other.pixels[3 * (oy * other.width + x0):3 * (oy * other.width + x1)]
             total += sum(abs(a - b) for a, b in zip(mine, theirs))
         return total
+
+
+def shade_of(pixel, color):
+    """Whether a pixel is the colour at some brightness: lit exactly in the colour's channels."""
+    return all((p > PIXEL_TOLERANCE) == (c > 0) for p, c in zip(pixel, color))
 
 
 def clip(box, image):
@@ -181,11 +204,18 @@ class Renderer:
     def mismatch(self, image, view):
         """Number of pixels of the view's area that differ between the screen and the reference."""
         reference = self.render(view.commands())
-        different, _ = image.differing(reference, view.box())
+        different, _ = image.differing(reference, view.box(), COLORS[view.color])
         return different
 
     def shows(self, image, view):
         return self.mismatch(image, view) <= MAX_DIFFERENT_PIXELS
+
+    def shows_all(self, image, views):
+        return all(self.shows(image, view) for view in views)
+
+    def describe(self, image, views):
+        """For failure messages: how many pixels differ per view."""
+        return ", ".join(f"{view.text().strip()!r}: {self.mismatch(image, view)}" for view in views)
 
     def read_value(self, image, view, max_digits=5):
         """Reads the number a bordered view with a known label shows.
@@ -198,7 +228,7 @@ class Renderer:
         for width in range(1, max_digits + 1):
             blank = View(view.label, view.x, view.y, view.color, " " * width, view.border)
             reference = self.render(blank.commands())
-            different, _ = image.differing(reference, blank.box())
+            different, _ = image.differing(reference, blank.box(), COLORS[view.color])
             widths.append((different, width))
         width = min(widths)[1]
 
@@ -228,3 +258,26 @@ class Renderer:
 
     def read_hud(self, image):
         return {name: self.read_value(image, hud_view(name)) for name in ("score", "remaining", "total")}
+
+
+def main_menu(selected="Start"):
+    """The views of the main menu with the given button selected."""
+    return [
+        View("Thump & Tap & Jab", COLUMNS["center"], 1, "red"),
+        View("Start", COLUMNS["left"], 12, "green" if selected == "Start" else "white"),
+        View("Quit", COLUMNS["right"], 12, "red" if selected == "Quit" else "white"),
+        View("Use arrow keys to navigate menu, then space to select.", COLUMNS["center"], 23, "white",
+             border=False),
+    ]
+
+
+def level_select(selected=1):
+    """The views of the level select with the given level's button selected."""
+    columns = ("left", "center", "right")
+    return [View("Select Level", COLUMNS["center"], 1, "white")] + [
+        View(f"Level {n}", COLUMNS[columns[n - 1]], 12, "green" if n == selected else "white")
+        for n in (1, 2, 3)]
+
+
+def level_hud(score, remaining, total):
+    return [hud_view("score", score), hud_view("remaining", remaining), hud_view("total", total)]
