@@ -15,7 +15,7 @@ namespace {
 
 // Indexed by Color: the words come in the colours' own order.
 constexpr std::array<const char*, 8> kColorWords = {"black", "red",     "green", "yellow",
-                                                     "blue",  "magenta", "cyan",  "white"};
+                                                    "blue",  "magenta", "cyan",  "white"};
 
 Color colorOfWord(const std::string& word)
 {
