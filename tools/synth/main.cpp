@@ -5,6 +5,7 @@
 #include "tools/synth/AudioFileWriter.hpp"
 #include "tools/synth/Instruments.hpp"
 #include "tools/synth/LevelFileWriter.hpp"
+#include "tools/synth/OggSerial.hpp"
 #include "tools/synth/Song.hpp"
 #include "tools/synth/SongRenderer.hpp"
 
@@ -70,7 +71,8 @@ bool makeLevel(const std::filesystem::path& songFile, const std::filesystem::pat
     track.softLimit(kMusicKnee, kMusicCeiling);
     const std::filesystem::path music = runFolder / "sounds" / song->musicFile();
     const std::filesystem::path level = runFolder / "levels" / (name + ".txt");
-    if (!synth::AudioFileWriter::write(music.string(), synth::Instruments::kSampleRate, track.toPcm())) {
+    if (!synth::AudioFileWriter::write(music.string(), synth::Instruments::kSampleRate, track.toPcm()) ||
+        !synth::OggSerial::set(music.string(), seedFor(name))) {
         std::cerr << "zp-synth: cannot write " << music.string() << '\n';
         return false;
     }
