@@ -124,8 +124,7 @@ TEST_P(SongSync, EveryNoteHasAnOnsetWithinTenMilliseconds)
     const std::vector<double> onsets = OnsetDetector(audio.sampleRate).onsetsMs(audio.mono);
     EXPECT_LT(static_cast<double>(onsets.size()), audio.seconds() * 10.0);
     std::cout << GetParam() << ": " << level.notes.size() << " notes, " << onsets.size()
-              << " onsets, largest distance from a note to its nearest onset " << result.largestDistanceMs
-              << " ms\n";
+              << " onsets, largest distance from a note to its nearest onset " << result.largestDistanceMs << " ms\n";
 }
 
 TEST_P(SongSync, MusicShiftedByTwentyMillisecondsIsOutOfSync)
@@ -178,16 +177,33 @@ TEST_P(SongSync, TheLevelLastsOneToTwoMinutesAndItsNotesCanBeTold)
     }
 }
 
+TEST_P(SongSync, TheMixStaysClearOfFullScale)
+{
+    constexpr float kClipLevel = 0.99f;
+    const auto clipped = std::count_if(audio.mono.begin(), audio.mono.end(),
+                                       [&](float sample) { return std::fabs(sample) >= kClipLevel; });
+    EXPECT_EQ(clipped, 0);
+    double sum = 0.0;
+    for (const float sample : audio.mono)
+        sum += static_cast<double>(sample) * sample;
+    // And it is not whisper-quiet either: louder than -24 dB of full scale.
+    EXPECT_GT(std::sqrt(sum / static_cast<double>(audio.mono.size())), 0.063);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, SongSync, testing::Values("level1", "level2", "level3"));
 
-std::vector<Note> notesOf(const char* name) { return readLevel(name).notes; }
+std::vector<Note> notesOf(const char* name)
+{
+    return readLevel(name).notes;
+}
 
 int simultaneousPairs(const std::vector<Note>& notes)
 {
     std::map<int, int> perFrame;
     for (const Note& note : notes)
         ++perFrame[note.frameCount];
-    return static_cast<int>(std::count_if(perFrame.begin(), perFrame.end(), [](const auto& f) { return f.second >= 2; }));
+    return static_cast<int>(
+        std::count_if(perFrame.begin(), perFrame.end(), [](const auto& f) { return f.second >= 2; }));
 }
 
 double notesPerMinute(const char* name)
