@@ -1,0 +1,48 @@
+#include "tools/synth/Track.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace synth {
+
+void Track::mix(std::size_t start, const std::vector<float>& sound, float gain)
+{
+    for (std::size_t i = 0; i < sound.size() && start + i < samples.size(); ++i)
+        samples[start + i] += gain * sound[i];
+}
+
+void Track::mix(const Track& other, float gain)
+{
+    mix(0, other.samples, gain);
+}
+
+void Track::echo(std::size_t delaySamples, float feedback, int repeats)
+{
+    const std::vector<float> dry = samples;
+    float level = feedback;
+    for (int repeat = 1; repeat <= repeats; ++repeat, level *= feedback)
+        mix(delaySamples * static_cast<std::size_t>(repeat), dry, level);
+}
+
+float Track::peak() const
+{
+    float loudest = 0.0f;
+    for (const float sample : samples)
+        loudest = std::max(loudest, std::fabs(sample));
+    return loudest;
+}
+
+std::vector<std::int16_t> Track::toPcm(float targetPeak) const
+{
+    constexpr float kFullScale = 32767.0f;
+    const float loudest = peak();
+    const float gain = loudest > 0.0f ? targetPeak / loudest : 1.0f;
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float scaled = std::clamp(samples[i] * gain, -1.0f, 1.0f) * kFullScale;
+        pcm[i] = static_cast<std::int16_t>(std::lround(scaled));
+    }
+    return pcm;
+}
+
+} // namespace synth
