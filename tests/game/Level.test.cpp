@@ -418,3 +418,27 @@ TEST_F(LevelOutsideAScene, LevelThatWasNeverLoadedSpawnsNothingAndStrikesNothing
 }
 
 } // namespace
+
+namespace {
+
+class LevelWithoutPlayerSprite : public gametest::LevelPlay {
+protected:
+    LevelWithoutPlayerSprite() { missingSprites = {"player"}; }
+};
+
+TEST_F(LevelWithoutPlayerSprite, PlayerStandsAtTheBottomCentreWithTheFallbackHeight)
+{
+    Level& level = playLevelOne("song.ogg\n1 100\n");
+    const zp::ObjectList players = zp::WorldManager::instance().objectsWithType("Player");
+    ASSERT_EQ(players.getCount(), 1);
+    const auto* player = static_cast<const Player*>(players[0]);
+    EXPECT_EQ(player->getSprite(), nullptr);
+    EXPECT_EQ(countLines("zp::Object::setSprite(): Could not find sprite with label 'player'"), 1);
+    EXPECT_EQ(player->getPosition(), (zp::Vector{40.0f, 24.0f - Player::kFallbackHeight / 2}));
+    // The level plays on.
+    runTo(overZone(100));
+    press(zp::Key::E);
+    EXPECT_EQ(level.getScore(), 1);
+}
+
+} // namespace
