@@ -3,6 +3,7 @@
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "game/LevelSelectScene.hpp"
+#include "game/LevelThreeScene.hpp"
 #include "game/MenuScene.hpp"
 
 #include <vector>
@@ -232,6 +233,32 @@ TEST_F(MenuSceneTest, ArrowWithTheSelectionNotAmongTheButtonsChangesNothing)
     EXPECT_TRUE(isPlaying(menuHandler.getChangeSound()));
     EXPECT_EQ(menuHandler.handleEvent(zp::EventKeyboard(zp::Key::Space, zp::KeyAction::Pressed)), 0);
     EXPECT_EQ(zp::GameManager::instance().getCurrentScene(), &menu());
+}
+
+} // namespace
+
+namespace {
+
+class MenuSameFrameTest : public gametest::MenuTestWorld {};
+
+TEST_F(MenuSameFrameTest, ArrowInTheFrameThatOpenedTheLevelSelectNeverSelectsAMenuButton)
+{
+    gametest::writeFile("levels\\level3.txt", "song.ogg\n1 100\n");
+    zp::GameManager::instance().switchToScene(MenuScene::instance());
+    press(zp::Key::Space);
+    // The menu's buttons are still in the world, scheduled for deletion, in front of the new ones.
+    ASSERT_EQ(countOfType("Button"), 5);
+    press(zp::Key::LeftArrow);
+    EXPECT_EQ(selectedLabel(LevelSelectScene::instance().getSelectedButton()), "Level 3");
+    runFrames(1);
+    press(zp::Key::RightArrow);
+    press(zp::Key::RightArrow);
+    EXPECT_EQ(selectedLabel(LevelSelectScene::instance().getSelectedButton()), "Level 2");
+    press(zp::Key::LeftArrow);
+    EXPECT_EQ(selectedLabel(LevelSelectScene::instance().getSelectedButton()), "Level 1");
+    press(zp::Key::LeftArrow);
+    press(zp::Key::Space);
+    EXPECT_EQ(zp::GameManager::instance().getCurrentScene(), &LevelThreeScene::instance());
 }
 
 } // namespace
