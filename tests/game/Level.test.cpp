@@ -102,7 +102,8 @@ TEST_F(LevelTest, LoadBuildsTheHudZonesHandsAndPlayerInListOrder)
     EXPECT_EQ(level.getScoreView()->text(), " Score:  0 ");
 
     const std::vector<zp::Key> keys = {zp::Key::E, zp::Key::F, zp::Key::J, zp::Key::I};
-    const std::vector<zp::Vector> centres = {{13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
+    const std::vector<zp::Vector> centres = {
+        {13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
     for (int zone = 1; zone <= 4; ++zone) {
         const auto index = static_cast<std::size_t>(zone - 1);
         auto* noteZone = static_cast<NoteZone*>(listed[2 + 2 * zone]);
