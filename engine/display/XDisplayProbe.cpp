@@ -7,11 +7,11 @@ namespace zp {
 
 bool displayReachable()
 {
-    ::Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    XCloseDisplay(display);
-    return true;
+    // The probe's connection stays open for the rest of the process. An X server such as Xvfb
+    // resets when its last client leaves and hangs up on connections made during the reset,
+    // so closing it here could make SFML's own connection, made right after, fail and abort.
+    static ::Display* const connection = XOpenDisplay(nullptr);
+    return connection != nullptr;
 }
 
 } // namespace zp
