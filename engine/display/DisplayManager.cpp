@@ -89,7 +89,9 @@ int DisplayManager::startUp()
 
 bool DisplayManager::openWindow()
 {
-    if (!displayReachable())
+    // Held until SFML has its own connection, so the X server never sees its client count drop to zero.
+    const XDisplayProbe probe;
+    if (!probe.reachable())
         return false;
     window = std::make_unique<sf::RenderWindow>();
     window->create(videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
