@@ -152,7 +152,8 @@ TEST(DisplayManagerStartUp, WithoutTheFontLeavesTheWindowOpenButNotStarted)
 
     EXPECT_EQ(display.startUp(), -1);
 
-    EXPECT_EQ(logLines(), std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
+    EXPECT_EQ(logLines(),
+              std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
     ASSERT_NE(display.renderWindow(), nullptr);
     EXPECT_TRUE(display.renderWindow()->isOpen());
     EXPECT_FALSE(display.isStarted());
@@ -209,10 +210,10 @@ TEST(ToSfmlColor, GivesTheEightOpaqueColours)
         sf::Color expected;
     };
     const Case cases[] = {
-        {Color::Black, sf::Color(0, 0, 0, 255)},       {Color::Red, sf::Color(255, 0, 0, 255)},
-        {Color::Green, sf::Color(0, 255, 0, 255)},     {Color::Yellow, sf::Color(255, 255, 0, 255)},
-        {Color::Blue, sf::Color(0, 0, 255, 255)},      {Color::Magenta, sf::Color(255, 0, 255, 255)},
-        {Color::Cyan, sf::Color(0, 255, 255, 255)},    {Color::White, sf::Color(255, 255, 255, 255)},
+        {Color::Black, sf::Color(0, 0, 0, 255)},    {Color::Red, sf::Color(255, 0, 0, 255)},
+        {Color::Green, sf::Color(0, 255, 0, 255)},  {Color::Yellow, sf::Color(255, 255, 0, 255)},
+        {Color::Blue, sf::Color(0, 0, 255, 255)},   {Color::Magenta, sf::Color(255, 0, 255, 255)},
+        {Color::Cyan, sf::Color(0, 255, 255, 255)}, {Color::White, sf::Color(255, 255, 255, 255)},
     };
     for (const Case& c : cases) {
         const sf::Color got = toSfmlColor(c.color);
@@ -255,8 +256,8 @@ TEST_F(DisplayTest, EachColourLandsInItsOwnCell)
         sf::Color pixels;
     };
     const Case cases[] = {
-        {{1, 1}, Color::Red, sf::Color::Red},         {{5, 2}, Color::Green, sf::Color::Green},
-        {{12, 4}, Color::Yellow, sf::Color::Yellow},  {{30, 7}, Color::Blue, sf::Color::Blue},
+        {{1, 1}, Color::Red, sf::Color::Red},           {{5, 2}, Color::Green, sf::Color::Green},
+        {{12, 4}, Color::Yellow, sf::Color::Yellow},    {{30, 7}, Color::Blue, sf::Color::Blue},
         {{50, 10}, Color::Magenta, sf::Color::Magenta}, {{70, 20}, Color::Cyan, sf::Color::Cyan},
         {{79, 23}, Color::White, sf::Color::White},
     };
@@ -480,12 +481,12 @@ TEST_F(DisplayTest, GameLoopDrawsLayerByLayerSkippingObjectsOutsideTheView)
     new Marker('c', 4, {10, 10});
     new Marker('a', 0, {11, 10});
     new Marker('b', 2, {12, 10});
-    new Marker('x', 5, {13, 10});     // above the highest layer
-    new Marker('y', -1, {14, 10});    // below the lowest
-    new Marker('z', 2, {100, 50});    // outside the view
-    new Marker('e', 2, {80, 24});     // its box touches the view's far corner
+    new Marker('x', 5, {13, 10});  // above the highest layer
+    new Marker('y', -1, {14, 10}); // below the lowest
+    new Marker('z', 2, {100, 50}); // outside the view
+    new Marker('e', 2, {80, 24});  // its box touches the view's far corner
     new Marker('d', 0, {12, 11});
-    auto* view = new ViewObject();    // a text view far outside the view is still drawn
+    auto* view = new ViewObject(); // a text view far outside the view is still drawn
     view->setLabel("V");
     view->setShowValue(false);
     view->setBorder(false);

@@ -102,8 +102,9 @@ class DrawRecorder {
 public:
     DrawRecorder()
     {
-        DisplayManager::instance().setDrawListener(
-            [this](Vector position, char ch, Color color) { calls.push_back({position, ch, color}); });
+        DisplayManager::instance().setDrawListener([this](Vector position, char ch, Color color) {
+            calls.push_back({position, ch, color});
+        });
     }
     ~DrawRecorder() { DisplayManager::instance().setDrawListener(nullptr); }
     DrawRecorder(const DrawRecorder&) = delete;
