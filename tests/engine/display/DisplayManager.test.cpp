@@ -37,25 +37,38 @@ constexpr float kCellHeight = 32.0f;
 
 const std::string kInvalidColorLine = "zp::DisplayManager::drawCh(): Invalid Color";
 
-// The title the X server holds for the window.
-std::string windowTitle(sf::RenderWindow& window)
+// What the X server holds for the window: its title, its size and whether it is mapped.
+struct ServerWindow {
+    std::string title = "<none>";
+    int width = 0;
+    int height = 0;
+    bool viewable = false;
+};
+
+ServerWindow serverWindow(sf::RenderWindow& window)
 {
+    ServerWindow found;
     ::Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
-        return "<no display>";
+        return found;
 #if SFML_VERSION_MAJOR >= 3
     const ::Window handle = window.getNativeHandle();
 #else
     const ::Window handle = window.getSystemHandle();
 #endif
     char* name = nullptr;
-    std::string title = "<no name>";
     if (XFetchName(display, handle, &name) != 0 && name != nullptr) {
-        title = name;
+        found.title = name;
         XFree(name);
     }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, handle, &attributes) != 0) {
+        found.width = attributes.width;
+        found.height = attributes.height;
+        found.viewable = attributes.map_state == IsViewable;
+    }
     XCloseDisplay(display);
-    return title;
+    return found;
 }
 
 // Where a character drawn at a cell position must leave its pixels. Glyphs are a little wider
@@ -100,7 +113,11 @@ TEST_F(DisplayTest, StartUpOpensTheZephrinWindowAt1024By768)
     EXPECT_TRUE(window().isOpen());
     EXPECT_EQ(window().getSize().x, 1024u);
     EXPECT_EQ(window().getSize().y, 768u);
-    EXPECT_EQ(windowTitle(window()), "Zephrin");
+    const ServerWindow onServer = serverWindow(window());
+    EXPECT_EQ(onServer.title, "Zephrin");
+    EXPECT_EQ(onServer.width, 1024);
+    EXPECT_EQ(onServer.height, 768);
+    EXPECT_TRUE(onServer.viewable);
 }
 
 TEST_F(DisplayTest, GridAndCellSizesFollowTheWindow)
