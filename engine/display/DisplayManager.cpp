@@ -39,9 +39,8 @@ bool openFont(sf::Font& font, const std::string& file)
 }
 
 const std::array<sf::Color, 8> kPalette = {
-    sf::Color(0, 0, 0, 255),     sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),
-    sf::Color(255, 255, 0, 255), sf::Color(0, 0, 255, 255),   sf::Color(255, 0, 255, 255),
-    sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
+    sf::Color(0, 0, 0, 255),   sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),   sf::Color(255, 255, 0, 255),
+    sf::Color(0, 0, 255, 255), sf::Color(255, 0, 255, 255), sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
 };
 
 } // namespace
@@ -89,11 +88,14 @@ int DisplayManager::startUp()
 
 bool DisplayManager::openWindow()
 {
-    if (!displayReachable())
+    // Held until SFML has its own connection, so the X server never sees its client count drop to zero.
+    const XDisplayProbe probe;
+    if (!probe.reachable())
         return false;
     window = std::make_unique<sf::RenderWindow>();
-    window->create(videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
-                   kDefaultWindowTitle, sf::Style::Default);
+    window->create(
+        videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
+        kDefaultWindowTitle, sf::Style::Default);
     if (window->isOpen())
         return true;
     // A window that failed to open must not count as one: the next startUp tries again.

@@ -5,13 +5,12 @@
 
 namespace zp {
 
-bool displayReachable()
+XDisplayProbe::XDisplayProbe() : connection(XOpenDisplay(nullptr)) {}
+
+XDisplayProbe::~XDisplayProbe()
 {
-    // The probe's connection stays open for the rest of the process. An X server such as Xvfb
-    // resets when its last client leaves and hangs up on connections made during the reset,
-    // so closing it here could make SFML's own connection, made right after, fail and abort.
-    static ::Display* const connection = XOpenDisplay(nullptr);
-    return connection != nullptr;
+    if (connection != nullptr)
+        XCloseDisplay(static_cast<::Display*>(connection));
 }
 
 } // namespace zp
