@@ -109,6 +109,7 @@ void DisplayManager::shutDown()
         window->close();
         window.reset();
     }
+    batch.clear();
     started = false;
 }
 
@@ -142,6 +143,10 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     const float x = cellWidth() * (position.x - corner.x);
     const float y = cellHeight() * (position.y - corner.y);
 
+    if (batching) {
+        batch.add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
+        return 0;
+    }
     sf::Text& glyph = characterText();
     glyph.setString(sf::String(ch));
     glyph.setCharacterSize(characterSize());
@@ -149,6 +154,18 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     glyph.setPosition({x, y});
     window->draw(glyph);
     return 0;
+}
+
+void DisplayManager::setBatching(bool batched)
+{
+    flushCharacters(); // what was gathered keeps its place under what comes next
+    batching = batched;
+}
+
+void DisplayManager::flushCharacters()
+{
+    if (window)
+        batch.flush(*window, font);
 }
 
 int DisplayManager::drawText(Vector position, std::string text, Color color)
@@ -164,6 +181,7 @@ void DisplayManager::showFrame()
 {
     if (!window)
         return;
+    flushCharacters();
     window->display();
     window->clear(backgroundColor);
 }

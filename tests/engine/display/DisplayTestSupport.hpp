@@ -130,6 +130,7 @@ private:
 // The pixels drawn into the window since the last showFrame, read before they are presented.
 inline sf::Image readBackFrame(const sf::RenderWindow& window)
 {
+    DisplayManager::instance().flushCharacters(); // batched characters reach the window first
     sf::Texture texture;
 #if SFML_VERSION_MAJOR >= 3
     if (!texture.resize(window.getSize()))
