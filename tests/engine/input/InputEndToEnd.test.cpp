@@ -243,6 +243,15 @@ TEST_F(InputEndToEnd, HeldKeyGivesOnePressHeldEveryFrameFromThePressAndOneReleas
 {
     // Longer than the X server's auto-repeat delay (660 ms), so repeats would show.
     constexpr int kHeldFrames = 30;
+    // The list changes only once the press or release has been delivered.
+    std::vector<Key> heldDuringPress{Key::Undefined};
+    std::vector<Key> heldDuringRelease;
+    recorder->onReceive = [&](const Received& entry) {
+        if (entry.isKey(Key::A, KeyAction::Pressed))
+            heldDuringPress = heldKeys();
+        if (entry.isKey(Key::A, KeyAction::Released))
+            heldDuringRelease = heldKeys();
+    };
     script.add("press A", send("keydown a"), until(Key::A, KeyAction::Held, kHeldFrames));
     script.add("release A", send("keyup a"), until(Key::A, KeyAction::Released));
     runScript();
@@ -264,6 +273,8 @@ TEST_F(InputEndToEnd, HeldKeyGivesOnePressHeldEveryFrameFromThePressAndOneReleas
     ASSERT_EQ(2u, pressFrame.size());
     EXPECT_TRUE(pressFrame[0].isKey(Key::A, KeyAction::Pressed));
     EXPECT_TRUE(pressFrame[1].isKey(Key::A, KeyAction::Held));
+    EXPECT_TRUE(heldDuringPress.empty());
+    EXPECT_EQ(std::vector<Key>{Key::A}, heldDuringRelease);
     EXPECT_TRUE(heldKeys().empty());
 }
 
