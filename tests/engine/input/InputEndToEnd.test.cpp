@@ -20,8 +20,8 @@ namespace xserver {
 // Starts an Xvfb of our own and points DISPLAY at it; empty on failure. A server of its own
 // keeps other tests' windows from taking the pointer or the focus. It ends with this process.
 std::string startPrivateServer();
-// Polls until the window is viewable, at most timeoutMs.
-bool waitUntilViewable(unsigned long window, int timeoutMs);
+// Polls until the window is viewable with its top-left corner at (x, y) on the screen, at most timeoutMs.
+bool waitUntilShownAt(unsigned long window, int x, int y, int timeoutMs);
 // What a window manager sends for the title bar's close button: WM_DELETE_WINDOW.
 bool requestClose(unsigned long window);
 } // namespace xserver
@@ -68,6 +68,16 @@ int xdotool(const std::string& arguments)
 {
     const std::string command = "timeout 10 xdotool " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str());
+}
+
+// Without a window manager SFML's own placement stands, and SFML 3 puts the window partly off
+// the screen, out of the pointer's reach. Moved to the corner, every pixel can be pointed at.
+// Then it gets the keyboard focus.
+bool showAndFocus(unsigned long window)
+{
+    const std::string id = std::to_string(window);
+    return window != 0 && xdotool("windowmove " + id + " 0 0") == 0 &&
+           xserver::waitUntilShownAt(window, 0, 0, kMapTimeoutMs) && xdotool("windowfocus --sync " + id) == 0;
 }
 
 std::string windowArgument()
@@ -186,9 +196,7 @@ protected:
     {
         ASSERT_FALSE(privateDisplay().empty()) << "Xvfb did not start";
         GameManager::instance().startUp();
-        ASSERT_NE(0ul, windowId());
-        ASSERT_TRUE(xserver::waitUntilViewable(windowId(), kMapTimeoutMs));
-        ASSERT_EQ(0, xdotool("windowfocus --sync " + windowArgument()));
+        ASSERT_TRUE(showAndFocus(windowId()));
         recorder = new EventRecorder;
         recorder->onStep = [this](int frame) { script.onStep(frame); };
     }
@@ -451,6 +459,11 @@ TEST_F(InputEndToEnd, ClicksAndMovesArriveInGridCellsAndEachClickIsLoggedAfterDe
         {MouseAction::Clicked, MouseButton::Extra2, corner},
     };
     const std::vector<Received> mouse = mouseEvents(received());
+    std::string seen;
+    for (const Received& entry : mouse)
+        seen += std::to_string(static_cast<int>(entry.mouseAction)) + "/" + std::to_string(static_cast<int>(entry.button)) +
+                " (" + std::to_string(entry.position.x) + ", " + std::to_string(entry.position.y) + ") ";
+    SCOPED_TRACE(seen);
     ASSERT_EQ(expected.size(), mouse.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -502,8 +515,7 @@ TEST_F(InputEndToEnd, ClosingTheWindowEndsTheLoopAfterTheEventsQueuedWithIt)
     GameManager& game = GameManager::instance();
     game.startUp();
     const unsigned long window = windowId();
-    if (window == 0 || !xserver::waitUntilViewable(window, kMapTimeoutMs) ||
-        xdotool("windowfocus --sync " + std::to_string(window)) != 0)
+    if (!showAndFocus(window))
         std::_Exit(kSetUpFailed);
     auto* recorder = new EventRecorder;
     Script script;
@@ -609,21 +621,26 @@ std::string startPrivateServer()
     return keepAlive != nullptr ? display : "";
 }
 
-bool waitUntilViewable(unsigned long window, int timeoutMs)
+bool waitUntilShownAt(unsigned long window, int x, int y, int timeoutMs)
 {
     ::Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool viewable = false;
-    while (!viewable && std::chrono::steady_clock::now() < deadline) {
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() < deadline) {
         XWindowAttributes attributes;
-        viewable = XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
-        if (!viewable)
+        int screenX = -1;
+        int screenY = -1;
+        Window child = 0;
+        shown = XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable &&
+                XTranslateCoordinates(display, window, attributes.root, 0, 0, &screenX, &screenY, &child) &&
+                screenX == x && screenY == y;
+        if (!shown)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     XCloseDisplay(display);
-    return viewable;
+    return shown;
 }
 
 bool requestClose(unsigned long window)
