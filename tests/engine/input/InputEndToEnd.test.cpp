@@ -125,7 +125,6 @@ public:
         GameManager::instance().setGameOver(true);
     }
 
-    bool finished() const { return current == steps.size(); }
     const std::string& timedOutStep() const { return timedOut; }
 
 private:
@@ -210,7 +209,7 @@ protected:
         recorder->onStep = [this](int frame) { script.onStep(frame); };
     }
 
-    // Runs the loop until the script is done; false (with the step's name) when a step timed out.
+    // Runs the loop until the script is done, or until the window closes; a step that timed out fails the test.
     void runScript()
     {
         GameManager::instance().run();
@@ -421,7 +420,8 @@ TEST_F(InputEndToEnd, TwoUnmappedKeysAreHeldAsOneUndefinedEntryThatEitherRelease
     EXPECT_EQ(0, countKey(keysInFrame(received(), releaseFrame + 1), Key::Undefined, KeyAction::Held));
     EXPECT_EQ(2, countKey(received(), Key::Undefined, KeyAction::Pressed));
     EXPECT_EQ(2, countKey(received(), Key::Undefined, KeyAction::Released));
-    EXPECT_EQ(0, static_cast<int>(recorder->inputs().size()) - 4 - countKey(received(), Key::Undefined, KeyAction::Held));
+    for (const Received& entry : recorder->inputs())
+        EXPECT_EQ(Key::Undefined, entry.key);
 }
 
 TEST_F(InputEndToEnd, HundredthKeyIsDeliveredButNotRecorded)
@@ -448,9 +448,11 @@ struct TypedKey {
     Key key;
 };
 
-// Named, a right-hand modifier also gets xdotool to press its left twin; by key code it comes alone.
+// Named, a right-hand modifier also gets xdotool to press its left twin, and keypad 5 Num Lock;
+// by key code each comes alone.
 constexpr const char* kRightControlKeycode = "105";
 constexpr const char* kRightShiftKeycode = "62";
+constexpr const char* kKeypad5Keycode = "84";
 
 TEST_F(InputEndToEnd, RealKeysArriveAsEngineCodes)
 {
@@ -462,7 +464,7 @@ TEST_F(InputEndToEnd, RealKeysArriveAsEngineCodes)
         {"Up", Key::UpArrow},   {"Down", Key::DownArrow}, {"Pause", Key::Pause}, {"grave", Key::Grave},
         {"period", Key::Period}, {"comma", Key::Comma},  {"slash", Key::Slash},  {"Control_L", Key::LeftControl},
         {kRightControlKeycode, Key::RightControl}, {"Shift_L", Key::LeftShift}, {kRightShiftKeycode, Key::RightShift},
-        {"KP_Add", Key::Undefined}, {"BackSpace", Key::Undefined}, {"Delete", Key::Undefined},
+        {kKeypad5Keycode, Key::Undefined}, {"KP_Add", Key::Undefined}, {"BackSpace", Key::Undefined}, {"Delete", Key::Undefined},
         {"bracketleft", Key::Undefined}, {"F13", Key::Undefined}, {"e", Key::E},
     };
     std::string sequence;
