@@ -3,31 +3,60 @@
 #include "engine/core/DataPath.hpp"
 #include "engine/core/LogManager.hpp"
 
+#include <filesystem>
+#include <istream>
 #include <stdexcept>
+#include <system_error>
 
 namespace zp {
 
-namespace {
-void dropCarriageReturn(std::string& line)
+SpriteFileReader::SpriteFileReader(const std::string& filename)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-}
+    const std::filesystem::path path = dataPath(filename);
+    // A folder opens as a stream here and fails only at the first read, and opening a pipe
+    // waits for a writer: only a regular file is read.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        file.open(path);
 }
 
-SpriteFileReader::SpriteFileReader(const std::string& filename) : file(dataPath(filename)) {}
-
-void SpriteFileReader::readLine(std::string& line)
+std::size_t SpriteFileReader::readLine(std::string& line)
 {
-    if (std::getline(file, line))
-        dropCarriageReturn(line);
+    // As std::getline: a stream already at its end fails here and leaves the line as it was.
+    const std::istream::sentry ready(file, true);
+    if (!ready)
+        return lastLength;
+
+    line.clear();
+    std::size_t length = 0;
+    bool endsInCarriageReturn = false;
+    std::streambuf& buffer = *file.rdbuf();
+    for (;;) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            file.setstate(length == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            break;
+        }
+        if (c == '\n')
+            break;
+        if (line.size() < kMaxKeptLength)
+            line.push_back(static_cast<char>(c));
+        ++length;
+        endsInCarriageReturn = c == '\r';
+    }
+    if (endsInCarriageReturn) {
+        if (line.size() == length)
+            line.pop_back();
+        --length;
+    }
+    lastLength = length;
+    return length;
 }
 
 int SpriteFileReader::readHeaderNumber()
 {
     std::string line;
-    std::getline(file, line);
-    dropCarriageReturn(line);
+    readLine(line);
     const bool goodAfterRead = file.good();
 
     int number = 0;

@@ -1,0 +1,5 @@
+#include "game/LevelSelectHandler.hpp"
+
+#include "game/LevelSelectScene.hpp"
+
+LevelSelectHandler::LevelSelectHandler() : SelectionHandler("LevelSelectHandler", LevelSelectScene::instance()) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/SelectionHandler.hpp"
+
+// Reads the keyboard for the level select.
+class LevelSelectHandler : public SelectionHandler {
+public:
+    LevelSelectHandler();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/LevelScene.hpp"
+
+// Level 3, played from "levels\level3.txt".
+class LevelThreeScene : public LevelScene {
+public:
+    static LevelThreeScene& instance();
+
+private:
+    LevelThreeScene();
+};

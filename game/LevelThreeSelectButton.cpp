@@ -1,0 +1,11 @@
+#include "game/LevelThreeSelectButton.hpp"
+
+#include "engine/core/GameManager.hpp"
+#include "game/LevelThreeScene.hpp"
+
+LevelThreeSelectButton::LevelThreeSelectButton() : MenuButton("Level 3", zp::Color::Green) {}
+
+void LevelThreeSelectButton::activate()
+{
+    zp::GameManager::instance().switchToScene(LevelThreeScene::instance());
+}

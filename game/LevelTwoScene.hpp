@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/LevelScene.hpp"
+
+// Level 2, played from "levels\level2.txt".
+class LevelTwoScene : public LevelScene {
+public:
+    static LevelTwoScene& instance();
+
+private:
+    LevelTwoScene();
+};

@@ -1,0 +1,11 @@
+#include "game/LevelTwoSelectButton.hpp"
+
+#include "engine/core/GameManager.hpp"
+#include "game/LevelTwoScene.hpp"
+
+LevelTwoSelectButton::LevelTwoSelectButton() : MenuButton("Level 2", zp::Color::Green) {}
+
+void LevelTwoSelectButton::activate()
+{
+    zp::GameManager::instance().switchToScene(LevelTwoScene::instance());
+}

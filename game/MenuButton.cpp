@@ -1,0 +1,16 @@
+#include "game/MenuButton.hpp"
+
+MenuButton::MenuButton(const std::string& buttonLabel, zp::Color chosenColor)
+{
+    setNormalColor(zp::Color::White);
+    setSelectedColor(chosenColor);
+    setLabel(buttonLabel);
+    setBorder(true);
+    setShowValue(false);
+    setSelected(false);
+}
+
+int MenuButton::draw()
+{
+    return drawInSelectionColor();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/display/Button.hpp"
+
+#include <string>
+
+// A bordered menu button without a value: white, or selectedColor while selected.
+class MenuButton : public zp::Button {
+public:
+    int draw() override;
+
+protected:
+    MenuButton(const std::string& buttonLabel, zp::Color chosenColor);
+};

@@ -1,0 +1,5 @@
+#include "game/MenuHandler.hpp"
+
+#include "game/MenuScene.hpp"
+
+MenuHandler::MenuHandler() : SelectionHandler("MenuHandler", MenuScene::instance()) {}

@@ -1,0 +1,46 @@
+#include "game/MenuScene.hpp"
+
+#include "engine/display/ViewObject.hpp"
+#include "game/MenuHandler.hpp"
+#include "game/QuitButton.hpp"
+#include "game/StartButton.hpp"
+
+MenuScene::MenuScene() : SelectionScene(kSceneName) {}
+
+MenuScene& MenuScene::instance()
+{
+    static MenuScene scene;
+    return scene;
+}
+
+int MenuScene::load()
+{
+    createObjectList();
+    addObject(new MenuHandler);
+
+    auto* help = new zp::ViewObject;
+    help->setColor(zp::Color::White);
+    help->setLocation(zp::ViewLocation::BottomCenter);
+    help->setBorder(false);
+    help->setShowValue(false);
+    help->setLabel(kHelpText);
+    addObject(help);
+
+    auto* title = new zp::ViewObject;
+    title->setColor(zp::Color::Red);
+    title->setLocation(zp::ViewLocation::TopCenter);
+    title->setBorder(true);
+    title->setShowValue(false);
+    title->setLabel(kTitle);
+    addObject(title);
+
+    auto* start = new StartButton;
+    start->setLocation(zp::ViewLocation::CenterLeft);
+    selectButton(start);
+    addObject(start);
+
+    auto* quit = new QuitButton;
+    quit->setLocation(zp::ViewLocation::CenterRight);
+    addObject(quit);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/events/Event.hpp"
+
+// Raised by a zone that struck a note; the note with this id takes itself out of play.
+class NoteHitEvent : public zp::Event {
+public:
+    explicit NoteHitEvent(int struckNoteId = 0);
+
+    int noteId = 0;
+};

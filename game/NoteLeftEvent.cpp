@@ -1,0 +1,8 @@
+#include "game/NoteLeftEvent.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+
+NoteLeftEvent::NoteLeftEvent()
+{
+    setType(zp::kNoteLeftEvent);
+}

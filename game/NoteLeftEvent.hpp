@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/events/Event.hpp"
+
+// Raised by a note that left the world unstruck: receivers learn only that one note was missed.
+class NoteLeftEvent : public zp::Event {
+public:
+    NoteLeftEvent();
+};

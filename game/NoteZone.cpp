@@ -1,0 +1,121 @@
+#include "game/NoteZone.hpp"
+
+#include "engine/core/EngineConstants.hpp"
+#include "engine/core/GameManager.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/display/DisplayManager.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/events/EventKeyboard.hpp"
+#include "engine/world/ObjectList.hpp"
+#include "engine/world/WorldManager.hpp"
+#include "game/Hand.hpp"
+#include "game/Level.hpp"
+#include "game/NoteHitEvent.hpp"
+
+namespace {
+constexpr const char* kZoneType = "Note Zone";
+constexpr const char* kLeftHandLabel = "hand_left";
+constexpr const char* kRightHandLabel = "hand_right";
+// Under the notes (2) and the hands (3).
+constexpr int kZoneAltitude = 1;
+// Zones 1 and 2 are struck with the left hand.
+constexpr int kLastLeftHandZone = 2;
+} // namespace
+
+const char* NoteZone::spriteLabelFor(int zoneNumber)
+{
+    switch (zoneNumber) {
+    case 1: return "note_zone_1";
+    case 2: return "note_zone_2";
+    case 3: return "note_zone_3";
+    default: return "note_zone_4";
+    }
+}
+
+NoteZone::NoteZone(int zoneNumber, zp::Vector centre) : zone(zoneNumber)
+{
+    setType(kZoneType);
+    setSolidity(zp::Solidity::Permeable);
+    setAltitude(kZoneAltitude);
+    setPosition(centre);
+
+    hand = new Hand(zone == 1 || zone == kLastLeftHandZone ? kLeftHandLabel : kRightHandLabel);
+    hand->setHome(centre);
+
+    if (setSprite(spriteLabelFor(zone)) == 0) {
+        restColor = getSprite()->getColor();
+    } else {
+        const float half = kFallbackSize / 2.0f;
+        setBox(zp::Box{zp::Vector{-half, -half}, kFallbackSize, kFallbackSize});
+        restColor = kFallbackColor;
+    }
+    fallbackColor = restColor;
+
+    if (zp::Scene* scene = zp::GameManager::instance().getCurrentScene())
+        scene->addObject(hand);
+}
+
+NoteZone::~NoteZone()
+{
+    setColor(restColor);
+}
+
+zp::Color NoteZone::getColor() const
+{
+    return getSprite() != nullptr ? getSprite()->getColor() : fallbackColor;
+}
+
+void NoteZone::setColor(zp::Color shown)
+{
+    // The sprite is the one copy of its label, used by this zone alone.
+    if (zp::Sprite* sprite = getSprite())
+        sprite->setColor(shown);
+    fallbackColor = shown;
+}
+
+int NoteZone::draw()
+{
+    if (getSprite() != nullptr)
+        return Object::draw();
+    return zp::DisplayManager::instance().drawCh(getPosition(), kFallbackMark, fallbackColor);
+}
+
+int NoteZone::handleEvent(const zp::Event& event)
+{
+    if (!event.isA(zp::kKeyboardEvent))
+        return 0;
+    const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
+    if (keyboard.key != key)
+        return 0;
+    if (keyboard.action == zp::KeyAction::Pressed)
+        press();
+    else if (keyboard.action == zp::KeyAction::Released)
+        release();
+    return 0;
+}
+
+void NoteZone::press()
+{
+    setColor(kLitColor);
+    hand->setState(HandState::Striking);
+    // A press strikes at most one note; a press that finds none counts for nothing.
+    if (Object* note = struckNote())
+        zp::WorldManager::instance().broadcast(NoteHitEvent(note->getId()));
+}
+
+void NoteZone::release()
+{
+    setColor(restColor);
+}
+
+zp::Object* NoteZone::struckNote() const
+{
+    if (level == nullptr || level->getSpawnedNotes() == nullptr)
+        return nullptr;
+    const zp::ObjectList& levelNotes = *level->getSpawnedNotes();
+    // Overlap and membership alone decide: a note aimed at another zone is struck as well.
+    for (Object* candidate : zp::WorldManager::instance().findCollisions(*this, getPosition()))
+        if (levelNotes.contains(candidate))
+            return candidate;
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+#include "game/Player.hpp"
+
+#include "engine/display/Sprite.hpp"
+
+namespace {
+constexpr const char* kPlayerType = "Player";
+constexpr const char* kPlayerSpriteLabel = "player";
+constexpr int kPlayerAltitude = 1;
+} // namespace
+
+Player::Player()
+{
+    setType(kPlayerType);
+    setSolidity(zp::Solidity::Intangible);
+    setAltitude(kPlayerAltitude);
+    setSprite(kPlayerSpriteLabel);
+}
+
+int Player::figureHeight() const
+{
+    const zp::Sprite* sprite = getSprite();
+    return sprite != nullptr ? sprite->getHeight() : kFallbackHeight;
+}

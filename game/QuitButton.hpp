@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/MenuButton.hpp"
+
+// Ends the game after the current frame.
+class QuitButton : public MenuButton {
+public:
+    QuitButton();
+
+    void activate() override;
+};

@@ -1,0 +1,11 @@
+#include "game/StartButton.hpp"
+
+#include "engine/core/GameManager.hpp"
+#include "game/LevelSelectScene.hpp"
+
+StartButton::StartButton() : MenuButton("Start", zp::Color::Green) {}
+
+void StartButton::activate()
+{
+    zp::GameManager::instance().switchToScene(LevelSelectScene::instance());
+}

@@ -1,0 +1,92 @@
+"""A player that strikes every note: it follows the log's spawn lines and presses the zone's key
+when the note is over its zone."""
+
+import threading
+import time
+
+from gamedriver import FRAME_SECONDS, SPAWN_LINE, DriverError, seconds_of_day
+
+ZONE_KEYS = {1: "e", 2: "f", 3: "j", 4: "i"}
+# A note spawned in frame f is over its zone's centre in frame f + 89; the key press is sent
+# half a frame before that frame's input poll, so the poll of that very frame delivers it.
+CROSSING_FRAMES = 89
+LEAD_SECONDS = FRAME_SECONDS / 2
+
+
+class NoteBot:
+    """Plays in a thread of its own, so the test can look at the screen meanwhile.
+
+    schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
+    lines that will come."""
+
+    def __init__(self, game, schedule, expected):
+        self.game = game
+        self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
+        self.expected = expected
+        self.spawned = []  # (frame count, spawn frame, zone)
+        self.presses = []  # (crossing frame, keys)
+        self.error = None
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self._run, daemon=True)
+
+    def start(self):
+        self.thread.start()
+        return self
+
+    def wait(self, timeout):
+        if not self.done.wait(timeout):
+            raise DriverError(f"the bot had seen {len(self.spawned)} of {self.expected} notes after {timeout:.0f} s")
+        if self.error:
+            raise self.error
+
+    def _run(self):
+        try:
+            self._play()
+        except Exception as error:  # reported to the test by wait()
+            self.error = error
+        finally:
+            self.done.set()
+
+    def _play(self):
+        due = {}  # crossing frame -> keys
+        anchor = None  # (log time stamp, frame) of the latest spawn line
+        seen = 0
+        while True:
+            for line in self.game.log.since(seen):
+                seen += 1
+                self._take(line, due)
+                if SPAWN_LINE.match(line.text):
+                    anchor = (line.stamp, int(SPAWN_LINE.match(line.text).group(2)))
+            if due:
+                frame = min(due)
+                press_at = anchor[0] + (frame - anchor[1]) * FRAME_SECONDS - LEAD_SECONDS
+                wait = press_at - seconds_of_day()
+                if wait <= 0.002:
+                    keys = due.pop(frame)
+                    self.game.tap_async(*keys, hold=0.02)
+                    self.presses.append((frame, keys))
+                    continue
+                time.sleep(min(wait, 0.005))
+            elif len(self.spawned) >= self.expected:
+                return
+            else:
+                if not self.game.alive():
+                    raise DriverError("the game ended while the bot was playing")
+                time.sleep(0.005)
+
+    def _take(self, line, due):
+        match = SPAWN_LINE.match(line.text)
+        if not match:
+            return
+        frame_count, frame = int(match.group(1)), int(match.group(2))
+        zones = self.pending_zones.get(frame_count)
+        if not zones:
+            raise DriverError(f"spawn line for FrameCount {frame_count}, which the level file does not (still) list")
+        zone = zones.pop(0)
+        self.spawned.append((frame_count, frame, zone))
+        key = ZONE_KEYS.get(zone)
+        if key is None:
+            return  # a note aimed at no zone cannot be struck
+        keys = due.setdefault(frame + CROSSING_FRAMES, [])
+        if key not in keys:
+            keys.append(key)
