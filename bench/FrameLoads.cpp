@@ -19,7 +19,7 @@ constexpr const char* kWandererSprite = "wanderer";
 void loadWandererSprite()
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "zephrin-bench-wanderer.txt";
-    std::ofstream(file) << "2\n3\n2\n2\ncyan\n/-\\\n\\-/\n\\-/\n/-\\\n";
+    std::ofstream(file) << "2\n1\n1\n2\ncyan\no\nO\n";
     zp::ResourceManager::instance().loadSprite(file.string(), kWandererSprite);
     std::filesystem::remove(file);
 }
