@@ -43,6 +43,19 @@ const std::array<sf::Color, 8> kPalette = {
     sf::Color(0, 0, 255, 255), sf::Color(255, 0, 255, 255), sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
 };
 
+// Without a window manager SFML 3 puts a new window in the screen's far corner, partly off it.
+void centreOnDesktop(sf::RenderWindow& window)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+#if SFML_VERSION_MAJOR >= 3
+    const sf::Vector2i screen(desktop.size);
+#else
+    const sf::Vector2i screen(static_cast<int>(desktop.width), static_cast<int>(desktop.height));
+#endif
+    const sf::Vector2i size(window.getSize());
+    window.setPosition({std::max(0, (screen.x - size.x) / 2), std::max(0, (screen.y - size.y) / 2)});
+}
+
 } // namespace
 
 sf::Color toSfmlColor(Color color)
@@ -96,8 +109,10 @@ bool DisplayManager::openWindow()
     window->create(
         videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
         kDefaultWindowTitle, sf::Style::Default);
-    if (window->isOpen())
+    if (window->isOpen()) {
+        centreOnDesktop(*window);
         return true;
+    }
     // A window that failed to open must not count as one: the next startUp tries again.
     window.reset();
     return false;
