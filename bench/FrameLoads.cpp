@@ -5,7 +5,9 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/Object.hpp"
 #include "engine/world/WorldManager.hpp"
+#include "engine/core/GameManager.hpp"
 #include "game/GameStartUp.hpp"
+#include "game/LevelThreeScene.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -79,7 +81,7 @@ void prepareWorstCase()
 
 bool isKnownLoad(const std::string& load)
 {
-    return load == "menu" || load == "worst";
+    return load == "menu" || load == "level3" || load == "worst";
 }
 
 void prepareLoad(const std::string& load)
@@ -89,4 +91,7 @@ void prepareLoad(const std::string& load)
         return;
     }
     startGame();
+    // Level 3 as the level select would open it: its notes fly, spawn on time and are missed.
+    if (load == "level3")
+        zp::GameManager::instance().switchToScene(LevelThreeScene::instance());
 }
