@@ -17,10 +17,11 @@ class NoteBot:
     """Plays in a thread of its own, so the test can look at the screen meanwhile.
 
     schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
-    lines that will come."""
+    lines to follow; strike(frame count, zone): which of the notes to strike (all by default)."""
 
-    def __init__(self, game, schedule, expected):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True):
         self.game = game
+        self.strike = strike
         self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
         self.expected = expected
         self.spawned = []  # (frame count, spawn frame, zone)
@@ -85,7 +86,7 @@ class NoteBot:
         zone = zones.pop(0)
         self.spawned.append((frame_count, frame, zone))
         key = ZONE_KEYS.get(zone)
-        if key is None:
+        if key is None or not self.strike(frame_count, zone):
             return  # a note aimed at no zone cannot be struck
         keys = due.setdefault(frame + CROSSING_FRAMES, [])
         if key not in keys:
