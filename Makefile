@@ -5,7 +5,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test bench clean
+SANITIZE_BUILD ?= $(BUILD)-sanitize
+
+.PHONY: all deps configure build sanitize-build play test bench clean
 
 all: build
 
@@ -21,11 +23,18 @@ build: configure
 play: build
 	cd $(BUILD)/run && ./thump-tap-jab
 
-test: build
+# The same sources with AddressSanitizer and UndefinedBehaviorSanitizer, tested beside the normal build.
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DENGINE_SFML_MAJOR=$(SFML_MAJOR) \
+	  -DZEPHRIN_SANITIZE=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+
+test: build sanitize-build
 	scripts/run-tests $(BUILD)
+	scripts/run-tests $(SANITIZE_BUILD)
 
 bench: build
 	scripts/run-bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -3,6 +3,7 @@
 #include "engine/world/Object.hpp"
 #include "engine/world/ObjectList.hpp"
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -47,6 +47,20 @@ int SelectionHandler::handleEvent(const zp::Event& event)
     }
 }
 
+zp::ObjectList SelectionHandler::sceneButtons() const
+{
+    // The world's buttons in world order, less those of a scene left earlier in this frame:
+    // they are about to be deleted, and selecting one would leave the selection dangling.
+    zp::ObjectList buttons;
+    const zp::ObjectList* listed = scene.getObjects();
+    if (listed == nullptr)
+        return buttons;
+    for (zp::Object* button : zp::WorldManager::instance().objectsWithType(kButtonType))
+        if (listed->contains(button))
+            buttons.append(button);
+    return buttons;
+}
+
 void SelectionHandler::activateSelection()
 {
     playIfLoaded(activateSound);
@@ -57,7 +71,7 @@ void SelectionHandler::activateSelection()
 int SelectionHandler::moveSelection(int step)
 {
     playIfLoaded(changeSound);
-    const zp::ObjectList buttons = zp::WorldManager::instance().objectsWithType(kButtonType);
+    const zp::ObjectList buttons = sceneButtons();
     const int count = buttons.getCount();
     int index = 0;
     while (index < count && buttons[index] != scene.getSelectedButton())

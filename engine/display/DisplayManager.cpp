@@ -75,6 +75,9 @@ int DisplayManager::startUp()
     // create() resets these, so they are set after it.
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
+    // A new window's buffer holds whatever the driver left there; the first frame must start blank
+    // like every later one, which showFrame clears.
+    window->clear(backgroundColor);
 
     if (!openFont(font, kFontFile)) {
         LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
@@ -91,7 +94,11 @@ bool DisplayManager::openWindow()
     window = std::make_unique<sf::RenderWindow>();
     window->create(videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
                    kDefaultWindowTitle, sf::Style::Default);
-    return window->isOpen();
+    if (window->isOpen())
+        return true;
+    // A window that failed to open must not count as one: the next startUp tries again.
+    window.reset();
+    return false;
 }
 
 void DisplayManager::shutDown()

@@ -17,12 +17,21 @@ void Frame::draw(Vector position, Color color) const
         return;
     }
     DisplayManager& display = DisplayManager::instance();
-    const float left = position.x - static_cast<float>(width / 2);
-    const float top = position.y - static_cast<float>(height / 2);
-    const char* cell = characters.data();
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            display.drawCh({left + static_cast<float>(column), top + static_cast<float>(row)}, *cell++, color);
+    const float xOffset = static_cast<float>(width / 2);
+    const float yOffset = static_cast<float>(height / 2);
+    // A frame built by hand may hold fewer characters than its size claims; never read past them.
+    const std::size_t available = characters.size();
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(column);
+            if (index >= available)
+                return;
+            const Vector cell{position.x + static_cast<float>(column) - xOffset,
+                              position.y + static_cast<float>(row) - yOffset};
+            display.drawCh(cell, characters[index], color);
+        }
+    }
 }
 
 } // namespace zp

@@ -5,11 +5,17 @@
 
 #include <SFML/Config.hpp>
 
+#include <filesystem>
+#include <system_error>
+
 namespace zp {
 
 int Music::loadMusic(std::string filename)
 {
-    if (!music.openFromFile(dataPath(filename).string())) {
+    const std::filesystem::path path = dataPath(filename);
+    // SFML's decoders can spin for ever on a folder or a pipe: give them regular files only.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !music.openFromFile(path.string())) {
         LogManager::instance().logMessage("zp::Music::loadMusic(): Error: Could not open file '%s'",
                                           filename.c_str());
         return -1;

@@ -27,20 +27,24 @@ Color colorOfWord(const std::string& word)
 
 bool sizeInRange(int frameCount, int width, int height)
 {
+    LogManager& log = LogManager::instance();
     if (frameCount < 0 || frameCount > ResourceManager::kMaxSpriteFrames) {
-        LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Error: Frame count %d out of range",
-                                          frameCount);
+        log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame count %d out of range", frameCount);
         return false;
     }
-    const long long cells = static_cast<long long>(width) * static_cast<long long>(height);
-    if (cells > ResourceManager::kMaxFrameCells) {
-        LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Error: Frame size %d x %d out of range",
-                                          width, height);
+    // In 64 bits: an int product of two large header numbers can wrap to a small one.
+    const long long frameCells = static_cast<long long>(width) * height;
+    if (width < 0 || height < 0 || frameCells > ResourceManager::kMaxFrameCells) {
+        log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame size %d x %d out of range", width, height);
+        return false;
+    }
+    if (frameCells * frameCount > ResourceManager::kMaxSpriteCells) {
+        log.logMessage("zp::ResourceManager::loadSprite(): Error: Sprite size %d frames of %d x %d out of range",
+                       frameCount, width, height);
         return false;
     }
     return true;
 }
-
 
 } // namespace
 

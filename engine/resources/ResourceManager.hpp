@@ -18,9 +18,12 @@ public:
     static constexpr int kMaxSprites = 500;
     static constexpr int kMaxSounds = 50;
     static constexpr int kMaxMusic = 50;
-    // Limits on what a sprite file may ask for, so a damaged header cannot demand a huge allocation.
+    // Limits on what a sprite file may ask for, so a damaged header cannot demand a huge
+    // allocation. The total matters too: missing rows repeat the file's last line, so a tiny
+    // file could otherwise fill every frame of a large sprite.
     static constexpr int kMaxSpriteFrames = 1 << 16;
     static constexpr long long kMaxFrameCells = 1 << 20;
+    static constexpr long long kMaxSpriteCells = 1 << 24;
 
     static ResourceManager& instance();
 

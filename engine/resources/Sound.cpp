@@ -5,6 +5,9 @@
 
 #include <SFML/Config.hpp>
 
+#include <filesystem>
+#include <system_error>
+
 namespace zp {
 
 Sound::~Sound()
@@ -14,7 +17,10 @@ Sound::~Sound()
 
 int Sound::loadSound(std::string filename)
 {
-    if (!buffer.loadFromFile(dataPath(filename).string())) {
+    const std::filesystem::path path = dataPath(filename);
+    // SFML's decoders can spin for ever on a folder or a pipe: give them regular files only.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !buffer.loadFromFile(path.string())) {
         LogManager::instance().logMessage("zp::Sound::loadSound(): Error: Could not open file '%s'",
                                           filename.c_str());
         return -1;

@@ -3,7 +3,9 @@
 #include "engine/core/DataPath.hpp"
 #include "engine/core/LogManager.hpp"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace zp {
 
@@ -15,7 +17,15 @@ void dropCarriageReturn(std::string& line)
 }
 }
 
-SpriteFileReader::SpriteFileReader(const std::string& filename) : file(dataPath(filename)) {}
+SpriteFileReader::SpriteFileReader(const std::string& filename)
+{
+    const std::filesystem::path path = dataPath(filename);
+    // A folder opens as a stream here and fails only at the first read, and opening a pipe
+    // waits for a writer: only a regular file is read.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        file.open(path);
+}
 
 void SpriteFileReader::readLine(std::string& line)
 {

@@ -11,7 +11,8 @@ class SpriteFileReader {
 public:
     explicit SpriteFileReader(const std::string& filename);
 
-    bool isGood() const { return file.good(); }
+    // False for a file that is missing or unreadable, and for anything not a regular file.
+    bool isGood() const { return file.is_open() && file.good(); }
     void close() { file.close(); }
 
     // One header line as a decimal integer. Logs, closes the file and throws

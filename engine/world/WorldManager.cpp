@@ -89,10 +89,11 @@ void WorldManager::moveAll()
     // count is re-read on every pass: objects created by collision handlers move too.
     for (int i = 0; i < updates.getCount(); ++i) {
         Object& object = *updates[i];
-        const Vector current = object.getPosition();
-        const Vector next = object.nextPosition();
-        if (std::hypot(next.x - current.x, next.y - current.y) > kMinimumMove)
-            tryMove(object, next);
+        // The step is measured on the motion itself: the difference of the rounded positions
+        // would make a 0.1-cell step longer than 0.1 at some places and shorter at others.
+        const Vector step = object.getDirection() * object.getSpeed();
+        if (std::hypot(step.x, step.y) > kMinimumMove)
+            tryMove(object, object.nextPosition());
     }
 }
 
@@ -114,9 +115,13 @@ ObjectList WorldManager::findCollisions(const Object& object, Vector where) cons
 
     ObjectList collisions;
     for (Object* other : updates) {
-        if (!onDisplayGrid(other->getPosition(), columns, rows) || other == &object)
+        const Vector at = other->getPosition();
+        const Box& box = other->getBox();
+        const Box placed{at + box.corner, box.width, box.height};
+        // Cheapest tests first: this runs for every pair of objects each frame.
+        if (!boxesOverlap(moved, placed) || !onDisplayGrid(at, columns, rows) || other == &object)
             continue;
-        if (other->getSolidity() != Solidity::Intangible && boxesOverlap(moved, worldBox(*other)))
+        if (other->getSolidity() != Solidity::Intangible)
             collisions.append(other);
     }
     return collisions;

@@ -8,6 +8,7 @@
 #include "game/MenuScene.hpp"
 
 #include <string>
+#include <vector>
 
 namespace gametest {
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         GameTestWorld::SetUp();
-        loadGameSprites();
+        loadGameSprites(missingSprites);
     }
 
     Level& playLevelOne(const std::string& contents)
@@ -50,6 +51,8 @@ protected:
     static bool inMenu() { return zp::GameManager::instance().getCurrentScene() == &MenuScene::instance(); }
 
     int framesRun = 0;
+    // Sprites whose files a fixture leaves out, as if they had failed to load at start-up.
+    std::vector<std::string> missingSprites;
 };
 
 } // namespace gametest
