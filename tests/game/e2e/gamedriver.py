@@ -226,7 +226,13 @@ class Game:
                                  check=False)
             ids = found.split()
             return ids[0] if ids else None
-        return wait_until(visible, timeout, "the game window", interval=0.05)
+        try:
+            return wait_until(visible, timeout, f"a window titled {GAME_TITLE!r}", interval=0.05)
+        except DriverError as error:
+            # Say what is there instead: on this private server every window is the game's.
+            others = self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split()
+            names = [self.xdotool("getwindowname", window, check=False).strip() for window in others]
+            raise DriverError(f"{error}; visible windows: {names}") from None
 
     def place(self):
         # Some SFML versions centre the window on a desktop larger than Xvfb's screen, leaving

@@ -8,7 +8,7 @@ import time
 
 import logcheck
 import screen
-from gamedriver import Game, XServer, level_schedule
+from gamedriver import Game, XServer, level_schedule, wait_until
 from notebot import NoteBot
 
 MENU_TIMEOUT = 10
@@ -22,7 +22,7 @@ def main():
         total = sum(len(zones) for zones in schedule.values())
         spawning = sum(len(zones) for frame, zones in schedule.items() if frame >= 0)
         assert total == spawning and total > 0, "level 1 should have only notes that spawn"
-        last_crossing = max(schedule) - 90 + 89
+        last_crossing = max(schedule)  # spawned on frame F - 90, centred 90 frames later
 
         game.start()
         game.wait_for_views(screen.main_menu("Start"), MENU_TIMEOUT, "the main menu with Start selected")
@@ -37,11 +37,19 @@ def main():
         print(f"level 1 started: {total} notes, the last over its zone on frame {last_crossing}")
 
         started = time.monotonic()
+        # A look in the middle of the level, with notes in flight, read once the level is over.
+        wait_until(lambda: len(bot.presses) >= total // 2 or bot.done.is_set(), last_crossing * 0.033 + 60,
+                   "half of the notes struck")
+        middle = game.grab()
         bot.wait(timeout=last_crossing * 0.033 + 60)
         time.sleep(AFTER_LAST_PRESS)
         final = game.grab()
         print(f"bot pressed {len(bot.presses)} times in {time.monotonic() - started:.1f} s")
 
+        hud = game.screen.read_hud(middle)
+        print(f"HUD in the middle: {hud}")
+        assert hud["total"] == total and 0 < hud["score"] < total and hud["score"] + hud["remaining"] == total, \
+            f"the HUD in the middle of the level shows {hud}: every note so far should have been struck"
         hud = game.screen.read_hud(final)
         print(f"HUD at the end: {hud}")
         assert hud == {"score": total, "remaining": 0, "total": total}, \
