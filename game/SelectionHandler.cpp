@@ -15,7 +15,7 @@ void playIfLoaded(zp::Sound* sound)
     if (sound != nullptr)
         sound->playOnce();
 }
-}
+} // namespace
 
 SelectionHandler::SelectionHandler(const std::string& handlerType, SelectionScene& menu) : scene(menu)
 {
@@ -35,15 +35,10 @@ int SelectionHandler::handleEvent(const zp::Event& event)
     if (keyboard.action != zp::KeyAction::Pressed)
         return 0;
     switch (keyboard.key) {
-    case zp::Key::Space:
-        activateSelection();
-        return 0;
-    case zp::Key::LeftArrow:
-        return moveSelection(-1);
-    case zp::Key::RightArrow:
-        return moveSelection(+1);
-    default:
-        return 0;
+    case zp::Key::Space: activateSelection(); return 0;
+    case zp::Key::LeftArrow: return moveSelection(-1);
+    case zp::Key::RightArrow: return moveSelection(+1);
+    default: return 0;
     }
 }
 

@@ -5,11 +5,11 @@
 #if SFML_VERSION_MAJOR < 3
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #endif
 

@@ -16,8 +16,7 @@ int Music::loadMusic(std::string filename)
     // SFML's decoders can spin for ever on a folder or a pipe: give them regular files only.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || !music.openFromFile(path.string())) {
-        LogManager::instance().logMessage("zp::Music::loadMusic(): Error: Could not open file '%s'",
-                                          filename.c_str());
+        LogManager::instance().logMessage("zp::Music::loadMusic(): Error: Could not open file '%s'", filename.c_str());
         return -1;
     }
     return 0;

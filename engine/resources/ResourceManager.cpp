@@ -6,6 +6,7 @@
 #include "engine/resources/SpriteFileReader.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace zp {
@@ -14,7 +15,7 @@ namespace {
 
 // Indexed by Color: the words come in the colours' own order.
 constexpr std::array<const char*, 8> kColorWords = {"black", "red",     "green", "yellow",
-                                                     "blue",  "magenta", "cyan",  "white"};
+                                                    "blue",  "magenta", "cyan",  "white"};
 
 Color colorOfWord(const std::string& word)
 {
@@ -23,6 +24,14 @@ Color colorOfWord(const std::string& word)
             return static_cast<Color>(i);
     LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Invalid Color: %s", word.c_str());
     return Color::White;
+}
+
+// Every row of an accepted sprite must fit in what the reader keeps of a line.
+static_assert(ResourceManager::kMaxFrameCells <= static_cast<long long>(SpriteFileReader::kMaxKeptLength));
+
+int reportedLength(std::size_t length)
+{
+    return static_cast<int>(std::min<std::size_t>(length, std::numeric_limits<int>::max()));
 }
 
 bool sizeInRange(int frameCount, int width, int height)
@@ -130,13 +139,12 @@ std::unique_ptr<Sprite> ResourceManager::readSpriteFile(const std::string& filen
     for (int frame = 0; frame < frameCount; ++frame) {
         std::string characters;
         for (int row = 0; row < height; ++row) {
-            file.readLine(line);
+            const std::size_t length = file.readLine(line);
             ++frameLine;
-            const int length = static_cast<int>(line.size());
-            if (length != width) {
+            if (length != static_cast<std::size_t>(width)) {
                 LogManager::instance().logMessage(
                     "zp::ResourceManager::loadSprite(): Error reading line %d: Length was %d, expected %d.\n\t%d: %s",
-                    frameLine, length, width, frameLine, line.c_str());
+                    frameLine, reportedLength(length), width, frameLine, line.c_str());
                 file.close();
                 return nullptr;
             }

@@ -21,8 +21,7 @@ int Sound::loadSound(std::string filename)
     // SFML's decoders can spin for ever on a folder or a pipe: give them regular files only.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || !buffer.loadFromFile(path.string())) {
-        LogManager::instance().logMessage("zp::Sound::loadSound(): Error: Could not open file '%s'",
-                                          filename.c_str());
+        LogManager::instance().logMessage("zp::Sound::loadSound(): Error: Could not open file '%s'", filename.c_str());
         return -1;
     }
     sound = std::make_unique<sf::Sound>(buffer);

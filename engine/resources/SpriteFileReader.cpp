@@ -4,18 +4,11 @@
 #include "engine/core/LogManager.hpp"
 
 #include <filesystem>
+#include <istream>
 #include <stdexcept>
 #include <system_error>
 
 namespace zp {
-
-namespace {
-void dropCarriageReturn(std::string& line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-}
-}
 
 SpriteFileReader::SpriteFileReader(const std::string& filename)
 {
@@ -27,17 +20,43 @@ SpriteFileReader::SpriteFileReader(const std::string& filename)
         file.open(path);
 }
 
-void SpriteFileReader::readLine(std::string& line)
+std::size_t SpriteFileReader::readLine(std::string& line)
 {
-    if (std::getline(file, line))
-        dropCarriageReturn(line);
+    // As std::getline: a stream already at its end fails here and leaves the line as it was.
+    const std::istream::sentry ready(file, true);
+    if (!ready)
+        return lastLength;
+
+    line.clear();
+    std::size_t length = 0;
+    bool endsInCarriageReturn = false;
+    std::streambuf& buffer = *file.rdbuf();
+    for (;;) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            file.setstate(length == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            break;
+        }
+        if (c == '\n')
+            break;
+        if (line.size() < kMaxKeptLength)
+            line.push_back(static_cast<char>(c));
+        ++length;
+        endsInCarriageReturn = c == '\r';
+    }
+    if (endsInCarriageReturn) {
+        if (line.size() == length)
+            line.pop_back();
+        --length;
+    }
+    lastLength = length;
+    return length;
 }
 
 int SpriteFileReader::readHeaderNumber()
 {
     std::string line;
-    std::getline(file, line);
-    dropCarriageReturn(line);
+    readLine(line);
     const bool goodAfterRead = file.good();
 
     int number = 0;

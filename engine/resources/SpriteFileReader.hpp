@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -20,13 +21,18 @@ public:
     // or is the file's last line.
     int readHeaderNumber();
 
-    // Reads the next line into line. At the end of the file line keeps what it held.
-    void readLine(std::string& line);
+    // Reads the next line into line and returns its length. At the end of the file line keeps
+    // what it held. Only the first kMaxKeptLength bytes are kept: no sprite row is longer, and
+    // a damaged file with a line of a hundred megabytes must not be held in memory or logged.
+    std::size_t readLine(std::string& line);
+
+    static constexpr std::size_t kMaxKeptLength = 1 << 20;
 
 private:
     [[noreturn]] void fail(const char* format, const std::string& line);
 
     std::ifstream file;
+    std::size_t lastLength = 0;
 };
 
 } // namespace zp

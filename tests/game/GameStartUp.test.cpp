@@ -42,10 +42,7 @@ protected:
         }
     }
 
-    static std::vector<std::string> loadingLines()
-    {
-        return linesStartingWith("Loading '");
-    }
+    static std::vector<std::string> loadingLines() { return linesStartingWith("Loading '"); }
 };
 
 TEST_F(GameStartUpTest, LoadsTheSevenSpritesAndTwoSoundsInOrderThenOpensTheMenu)
@@ -89,7 +86,8 @@ TEST_P(MissingStartUpFile, LeavesItsLoaderLineAndTheMenuStillOpens)
         EXPECT_EQ(resources.getSpriteCount(), 6);
         EXPECT_EQ(resources.getSoundCount(), 2);
     } else {
-        EXPECT_EQ(countLines(std::string("zp::Sound::loadSound(): Error: Could not open file '") + missing.file + "'"), 1);
+        EXPECT_EQ(countLines(std::string("zp::Sound::loadSound(): Error: Could not open file '") + missing.file + "'"),
+                  1);
         EXPECT_EQ(countLines("zp::ResourceManager::loadSound(): Unable to load from file"), 1);
         EXPECT_EQ(resources.findSound(missing.label), nullptr);
         EXPECT_EQ(resources.getSpriteCount(), 7);

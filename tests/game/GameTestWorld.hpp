@@ -9,6 +9,7 @@
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/display/DisplayManager.hpp"
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/input/InputManager.hpp"
 #include "engine/resources/ResourceManager.hpp"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,8 +59,14 @@ inline void writeWav(const std::string& name, int milliseconds = 1000)
     const std::uint32_t samples = kRate * static_cast<std::uint32_t>(milliseconds) / 1000;
     const std::uint32_t dataBytes = samples * 2;
     std::string bytes;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto put16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i)
+            bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
     bytes += "RIFF";
     put32(36 + dataBytes);
     bytes += "WAVEfmt ";
@@ -119,7 +127,11 @@ protected:
     // The seven sprites of the game, as small fixture files, loaded under their labels.
     void loadGameSprites(const std::vector<std::string>& except = {})
     {
-        struct Entry { const char* label; const char* file; std::string text; };
+        struct Entry {
+            const char* label;
+            const char* file;
+            std::string text;
+        };
         const std::vector<Entry> entries = {
             {"hand_left", "sprites\\hand-left.txt", spriteText(3, kHandSpriteHeight, "white", 'L')},
             {"hand_right", "sprites\\hand-right.txt", spriteText(3, kHandSpriteHeight, "white", 'R')},
@@ -195,6 +207,23 @@ protected:
         return found;
     }
 
+    // The characters drawn on one row during the next frame, left to right (of two drawn at
+    // the same place, the later one, as on screen).
+    std::string drawnRow(float row)
+    {
+        std::map<float, char> cells;
+        zp::DisplayManager::instance().setDrawListener([&](zp::Vector at, char ch, zp::Color) {
+            if (at.y == row)
+                cells[at.x] = ch;
+        });
+        runFrames(1);
+        zp::DisplayManager::instance().setDrawListener(nullptr);
+        std::string text;
+        for (const auto& cell : cells)
+            text.push_back(cell.second);
+        return text;
+    }
+
     static int countOfType(const std::string& type)
     {
         return zp::WorldManager::instance().objectsWithType(type).getCount();
@@ -209,7 +238,11 @@ protected:
 // An invisible object that counts the events it receives, by type name.
 class EventProbe : public zp::Object {
 public:
-    EventProbe() { setSolidity(zp::Solidity::Intangible); setType("EventProbe"); }
+    EventProbe()
+    {
+        setSolidity(zp::Solidity::Intangible);
+        setType("EventProbe");
+    }
 
     int handleEvent(const zp::Event& event) override
     {
@@ -217,10 +250,7 @@ public:
         return 0;
     }
 
-    int count(const char* type) const
-    {
-        return static_cast<int>(std::count(received.begin(), received.end(), type));
-    }
+    int count(const char* type) const { return static_cast<int>(std::count(received.begin(), received.end(), type)); }
 
     std::vector<std::string> received;
 };

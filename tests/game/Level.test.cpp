@@ -1,5 +1,7 @@
 #include "LevelPlay.hpp"
 
+#include <gmock/gmock.h>
+
 #include "engine/display/ViewObject.hpp"
 #include "game/Hand.hpp"
 #include "game/LevelThreeScene.hpp"
@@ -102,7 +104,8 @@ TEST_F(LevelTest, LoadBuildsTheHudZonesHandsAndPlayerInListOrder)
     EXPECT_EQ(level.getScoreView()->text(), " Score:  0 ");
 
     const std::vector<zp::Key> keys = {zp::Key::E, zp::Key::F, zp::Key::J, zp::Key::I};
-    const std::vector<zp::Vector> centres = {{13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
+    const std::vector<zp::Vector> centres = {
+        {13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
     for (int zone = 1; zone <= 4; ++zone) {
         const auto index = static_cast<std::size_t>(zone - 1);
         auto* noteZone = static_cast<NoteZone*>(listed[2 + 2 * zone]);
@@ -144,6 +147,11 @@ TEST_F(LevelTest, HudShowsTheScoreRemainingAndTotalAfterHitsAndMisses)
     EXPECT_EQ(level.getTotalView()->getValue(), 5);
     EXPECT_FALSE(level.isFinished());
     EXPECT_EQ(countOfType("Note"), 0);
+    // What the player reads: two spaces between each colon and its number.
+    const std::string top = drawnRow(1.0f);
+    EXPECT_THAT(top, testing::HasSubstr("Remaining Notes:  1 |"));
+    EXPECT_THAT(top, testing::HasSubstr("Score:  2 |"));
+    EXPECT_THAT(drawnRow(22.0f), testing::HasSubstr("Total Notes:  5 |"));
 }
 
 TEST_F(LevelTest, PressThatStrikesNothingChangesNoCount)

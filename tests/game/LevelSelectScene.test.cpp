@@ -14,10 +14,7 @@ namespace {
 
 class LevelSelectSceneTest : public gametest::MenuTestWorld {
 protected:
-    void openLevelSelect()
-    {
-        zp::GameManager::instance().switchToScene(LevelSelectScene::instance());
-    }
+    void openLevelSelect() { zp::GameManager::instance().switchToScene(LevelSelectScene::instance()); }
 
     static LevelSelectScene& levelSelect() { return LevelSelectScene::instance(); }
 };

@@ -1,5 +1,7 @@
 #include "MenuTestWorld.hpp"
 
+#include <gmock/gmock.h>
+
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "game/LevelSelectScene.hpp"
@@ -12,10 +14,7 @@ namespace {
 
 class MenuSceneTest : public gametest::MenuTestWorld {
 protected:
-    void openMenu()
-    {
-        zp::GameManager::instance().switchToScene(MenuScene::instance());
-    }
+    void openMenu() { zp::GameManager::instance().switchToScene(MenuScene::instance()); }
 
     static MenuScene& menu() { return MenuScene::instance(); }
 };
@@ -48,8 +47,12 @@ TEST_F(MenuSceneTest, LoadsHandlerHelpLineTitleStartAndQuitInThatOrder)
         zp::Vector position;
     };
     const std::vector<ViewCase> views = {
-        {1, "Use arrow keys to navigate menu, then space to select.", zp::Color::White, zp::ViewLocation::BottomCenter,
-         false, {40.0f, 23.0f}},
+        {1,
+         "Use arrow keys to navigate menu, then space to select.",
+         zp::Color::White,
+         zp::ViewLocation::BottomCenter,
+         false,
+         {40.0f, 23.0f}},
         {2, "Thump & Tap & Jab", zp::Color::Red, zp::ViewLocation::TopCenter, true, {40.0f, 1.0f}},
         {3, "Start", zp::Color::White, zp::ViewLocation::CenterLeft, true, {13.3333f, 12.0f}},
         {4, "Quit", zp::Color::White, zp::ViewLocation::CenterRight, true, {66.6667f, 12.0f}},
@@ -90,15 +93,28 @@ TEST_F(MenuSceneTest, StartIsDrawnGreenAndQuitWhiteUntilTheSelectionMoves)
     runFrames(1);
     ASSERT_FALSE(startColors.empty());
     ASSERT_FALSE(quitColors.empty());
-    EXPECT_EQ(std::count(startColors.begin(), startColors.end(), zp::Color::Green), static_cast<long>(startColors.size()));
+    EXPECT_EQ(std::count(startColors.begin(), startColors.end(), zp::Color::Green),
+              static_cast<long>(startColors.size()));
     EXPECT_EQ(std::count(quitColors.begin(), quitColors.end(), zp::Color::White), static_cast<long>(quitColors.size()));
     startColors.clear();
     quitColors.clear();
     press(zp::Key::RightArrow);
     runFrames(1);
     zp::DisplayManager::instance().setDrawListener(nullptr);
-    EXPECT_EQ(std::count(startColors.begin(), startColors.end(), zp::Color::White), static_cast<long>(startColors.size()));
+    EXPECT_EQ(std::count(startColors.begin(), startColors.end(), zp::Color::White),
+              static_cast<long>(startColors.size()));
     EXPECT_EQ(std::count(quitColors.begin(), quitColors.end(), zp::Color::Red), static_cast<long>(quitColors.size()));
+}
+
+TEST_F(MenuSceneTest, ShowsTheTitleButtonsAndHelpLine)
+{
+    openMenu();
+    EXPECT_THAT(drawnRow(1.0f), testing::HasSubstr("Thump & Tap & Jab"));
+    const std::string buttonRow = drawnRow(12.0f);
+    EXPECT_THAT(buttonRow, testing::HasSubstr("Start"));
+    EXPECT_THAT(buttonRow, testing::HasSubstr("Quit"));
+    EXPECT_LT(buttonRow.find("Start"), buttonRow.find("Quit"));
+    EXPECT_THAT(drawnRow(23.0f), testing::HasSubstr("Use arrow keys to navigate menu, then space to select."));
 }
 
 TEST_F(MenuSceneTest, ArrowsMoveTheSelectionWithWrapAround)

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,13 @@ using namespace std::string_literals;
 
 namespace zp::test {
 namespace {
+
+long maxResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 const std::string kLoader = "zp::ResourceManager::loadSprite(): ";
 
@@ -43,7 +52,7 @@ struct ExpectedSprite {
 struct Case {
     const char* name;
     std::string file;
-    std::vector<std::string> messages; // after the "Loading" line
+    std::vector<std::string> messages;    // after the "Loading" line
     std::optional<ExpectedSprite> sprite; // none: the load must fail
 };
 
@@ -64,78 +73,115 @@ std::string repeated(char c, std::size_t count)
 const std::vector<Case> kCases = {
     {"GoodFile", kGood, {}, kGoodSprite},
     {"CrLfReadsLikeLf", "2\r\n3\r\n2\r\n4\r\ngreen\r\nabc\r\ndef\r\nghi\r\njkl\r\n", {}, kGoodSprite},
-    {"UnknownColourLoadsWhite", "1\n3\n1\n1\npurple\nabc\n", {kLoader + "Invalid Color: purple"},
+    {"CrLfLastRowWithoutLineFeedRepeats",
+     "1\r\n3\r\n2\r\n1\r\nred\r\nabc\r",
+     {},
+     ExpectedSprite{3, 2, 1, Color::Red, {"abcabc"}}},
+    {"CarriageReturnInsideRowIsACell", "1\n3\n1\n1\nred\na\rb\n", {}, ExpectedSprite{3, 1, 1, Color::Red, {"a\rb"}}},
+    {"UnknownColourLoadsWhite",
+     "1\n3\n1\n1\npurple\nabc\n",
+     {kLoader + "Invalid Color: purple"},
      ExpectedSprite{3, 1, 1, Color::White, {"abc"}}},
-    {"CapitalisedColourIsUnknown", "1\n3\n1\n1\nGreen\nabc\n", {kLoader + "Invalid Color: Green"},
+    {"CapitalisedColourIsUnknown",
+     "1\n3\n1\n1\nGreen\nabc\n",
+     {kLoader + "Invalid Color: Green"},
      ExpectedSprite{3, 1, 1, Color::White, {"abc"}}},
-    {"ColourWithTrailingSpaceIsUnknown", "1\n3\n1\n1\ngreen \nabc\n", {kLoader + "Invalid Color: green "},
+    {"ColourWithTrailingSpaceIsUnknown",
+     "1\n3\n1\n1\ngreen \nabc\n",
+     {kLoader + "Invalid Color: green "},
      ExpectedSprite{3, 1, 1, Color::White, {"abc"}}},
     {"HeaderNotANumber", "x\n3\n2\n4\ngreen\nabc\ndef\n", {expectedInteger("x")}, std::nullopt},
     {"HeaderSignWithoutDigits", "1\n-\n2\n4\ngreen\nabc\ndef\n", {expectedInteger("-")}, std::nullopt},
     {"EmptyHeaderLine", "1\n3\n\n4\ngreen\nabc\n", {expectedInteger("")}, std::nullopt},
     {"EmptyFile", "", {expectedInteger("")}, std::nullopt},
     {"FileEndsAfterFourthHeaderLine", "2\n3\n2\n4", {expectedInteger("4")}, std::nullopt},
-    {"FileEndsAfterHeaderWithLineEnd", "1\n3\n1\n4\n", {kLoader + "Invalid Color: ", rowError(1, 0, 3, "")},
+    {"FileEndsAfterHeaderWithLineEnd",
+     "1\n3\n1\n4\n",
+     {kLoader + "Invalid Color: ", rowError(1, 0, 3, "")},
      std::nullopt},
-    {"ShortRowReportsItsFrameLine", "2\n3\n3\n1\nred\nabc\ndef\nghi\njkl\nmn\npqr\n", {rowError(5, 2, 3, "mn")},
+    {"ShortRowReportsItsFrameLine",
+     "2\n3\n3\n1\nred\nabc\ndef\nghi\njkl\nmn\npqr\n",
+     {rowError(5, 2, 3, "mn")},
      std::nullopt},
     {"LongRow", "1\n3\n2\n1\nred\nabcd\nefg\n", {rowError(1, 4, 3, "abcd")}, std::nullopt},
     {"RowsMissingAfterFinalLineEnd", "2\n3\n2\n4\ngreen\nabc\ndef\nghi\n", {rowError(4, 0, 3, "")}, std::nullopt},
-    {"RowsMissingWithoutFinalLineEndRepeatLastRow", "1\n3\n2\n4\ngreen\nabc", {},
+    {"RowsMissingWithoutFinalLineEndRepeatLastRow",
+     "1\n3\n2\n4\ngreen\nabc",
+     {},
      ExpectedSprite{3, 2, 4, Color::Green, {"abcabc"}}},
-    {"FramesMissingWithoutFinalLineEndRepeatLastRow", "2\n3\n2\n4\ngreen\nabc\ndef", {},
+    {"FramesMissingWithoutFinalLineEndRepeatLastRow",
+     "2\n3\n2\n4\ngreen\nabc\ndef",
+     {},
      ExpectedSprite{3, 2, 4, Color::Green, {"abcdef", "defdef"}}},
     {"ZeroFramesStoresEmptySprite", "0\n3\n2\n4\ngreen\nabc\n", {}, ExpectedSprite{3, 2, 4, Color::Green, {}}},
     {"ZeroHeightStoresEmptyFrames", "2\n3\n0\n4\ngreen\nabc\n", {}, ExpectedSprite{3, 0, 4, Color::Green, {"", ""}}},
     {"RowsBeyondLastFrameIgnored", kGood + "\n# a comment\nnot a row of three\n", {}, kGoodSprite},
-    {"HeaderNumberFollowedByWord", "1\n12 word\n1\n1\nred\nabcdefghijkl\n", {},
+    {"HeaderNumberFollowedByWord",
+     "1\n12 word\n1\n1\nred\nabcdefghijkl\n",
+     {},
      ExpectedSprite{12, 1, 1, Color::Red, {"abcdefghijkl"}}},
-    {"HeaderWithWhiteSpaceAndSign", "1\n 3\n+1\n\t2\nblue\nabc\n", {},
-     ExpectedSprite{3, 1, 2, Color::Blue, {"abc"}}},
-    {"LargestIntHeaderNumber", "1\n1\n1\n2147483647\ncyan\n#\n", {},
+    {"HeaderWithWhiteSpaceAndSign", "1\n 3\n+1\n\t2\nblue\nabc\n", {}, ExpectedSprite{3, 1, 2, Color::Blue, {"abc"}}},
+    {"LargestIntHeaderNumber",
+     "1\n1\n1\n2147483647\ncyan\n#\n",
+     {},
      ExpectedSprite{1, 1, 2147483647, Color::Cyan, {"#"}}},
-    {"HeaderNumberTooLargeForInt", "2147483648\n3\n2\n4\ngreen\n",
-     {kLoader + "Error: Number out of range: 2147483648"}, std::nullopt},
-    {"HeaderNumberTooSmallForInt", "1\n-2147483649\n2\n4\ngreen\n",
-     {kLoader + "Error: Number out of range: -2147483649"}, std::nullopt},
+    {"HeaderNumberTooLargeForInt",
+     "2147483648\n3\n2\n4\ngreen\n",
+     {kLoader + "Error: Number out of range: 2147483648"},
+     std::nullopt},
+    {"HeaderNumberTooSmallForInt",
+     "1\n-2147483649\n2\n4\ngreen\n",
+     {kLoader + "Error: Number out of range: -2147483649"},
+     std::nullopt},
     {"NegativeFrameCount", "-1\n3\n2\n4\ngreen\n", {kLoader + "Error: Frame count -1 out of range"}, std::nullopt},
-    {"FrameCountTooLarge", std::to_string(ResourceManager::kMaxSpriteFrames + 1) + "\n1\n0\n1\ngreen\n",
+    {"FrameCountTooLarge",
+     std::to_string(ResourceManager::kMaxSpriteFrames + 1) + "\n1\n0\n1\ngreen\n",
      {kLoader + "Error: Frame count " + std::to_string(ResourceManager::kMaxSpriteFrames + 1) + " out of range"},
      std::nullopt},
-    {"LargestFrameCountLoads", std::to_string(ResourceManager::kMaxSpriteFrames) + "\n1\n0\n1\ngreen\n", {},
-     ExpectedSprite{1, 0, 1, Color::Green,
-                    std::vector<std::string>(static_cast<std::size_t>(ResourceManager::kMaxSpriteFrames), "")}},
     // 65536 x 65536 wraps to 0 in a 32-bit product.
-    {"FrameSizeWrappingInIntIsRefused", "1\n65536\n65536\n1\ngreen\n",
-     {kLoader + "Error: Frame size 65536 x 65536 out of range"}, std::nullopt},
-    {"AbsurdFrameSizeIsRefused", "1\n2000000000\n2000000000\n1\ngreen\n",
-     {kLoader + "Error: Frame size 2000000000 x 2000000000 out of range"}, std::nullopt},
-    {"NegativeHeightIsRefused", "1\n3\n-2\n1\ngreen\n", {kLoader + "Error: Frame size 3 x -2 out of range"},
+    {"FrameSizeWrappingInIntIsRefused",
+     "1\n65536\n65536\n1\ngreen\n",
+     {kLoader + "Error: Frame size 65536 x 65536 out of range"},
+     std::nullopt},
+    {"AbsurdFrameSizeIsRefused",
+     "1\n2000000000\n2000000000\n1\ngreen\n",
+     {kLoader + "Error: Frame size 2000000000 x 2000000000 out of range"},
+     std::nullopt},
+    {"NegativeHeightIsRefused",
+     "1\n3\n-2\n1\ngreen\n",
+     {kLoader + "Error: Frame size 3 x -2 out of range"},
      std::nullopt},
     // The product is positive, so only the signs reveal it.
-    {"NegativeWidthAndHeightAreRefused", "1\n-3\n-2\n1\ngreen\nabc\n",
-     {kLoader + "Error: Frame size -3 x -2 out of range"}, std::nullopt},
-    {"FrameOneCellTooLargeIsRefused", "0\n1025\n1024\n1\ngreen\n",
-     {kLoader + "Error: Frame size 1025 x 1024 out of range"}, std::nullopt},
-    {"LargestFrameLoads", "1\n1024\n1024\n1\ngreen\n" + repeated('x', 1024), {},
-     ExpectedSprite{1024, 1024, 1, Color::Green, {repeated('x', 1024 * 1024)}}},
+    {"NegativeWidthAndHeightAreRefused",
+     "1\n-3\n-2\n1\ngreen\nabc\n",
+     {kLoader + "Error: Frame size -3 x -2 out of range"},
+     std::nullopt},
+    {"FrameOneCellTooLargeIsRefused",
+     "0\n1025\n1024\n1\ngreen\n",
+     {kLoader + "Error: Frame size 1025 x 1024 out of range"},
+     std::nullopt},
     // One row without a line end would be repeated into every frame: 64 GiB from a tiny file.
-    {"RepeatedRowCannotFillHugeSprite", "65536\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
-     {kLoader + "Error: Sprite size 65536 frames of 1024 x 1024 out of range"}, std::nullopt},
-    {"LargestSpriteLoads", "16\n1024\n1024\n1\ngreen\n" + repeated('x', 1024), {},
-     ExpectedSprite{1024, 1024, 1, Color::Green, std::vector<std::string>(16, repeated('x', 1024 * 1024))}},
-    {"SeventeenLargestFramesAreRefused", "17\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
-     {kLoader + "Error: Sprite size 17 frames of 1024 x 1024 out of range"}, std::nullopt},
+    {"RepeatedRowCannotFillHugeSprite",
+     "65536\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
+     {kLoader + "Error: Sprite size 65536 frames of 1024 x 1024 out of range"},
+     std::nullopt},
+    {"SeventeenLargestFramesAreRefused",
+     "17\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
+     {kLoader + "Error: Sprite size 17 frames of 1024 x 1024 out of range"},
+     std::nullopt},
     {"NulBytesAreCells", "1\n3\n1\n1\nred\na\0b\n"s, {}, ExpectedSprite{3, 1, 1, Color::Red, {"a\0b"s}}},
-    {"NonUtf8BytesAreCells", "1\n3\n1\n1\nred\n\xe9\xff\x80\n", {},
+    {"NonUtf8BytesAreCells",
+     "1\n3\n1\n1\nred\n\xe9\xff\x80\n",
+     {},
      ExpectedSprite{3, 1, 1, Color::Red, {"\xe9\xff\x80"}}},
-    {"MultiByteCharacterCountsItsBytes", "1\n1\n1\n1\nred\n\xc3\xa9\n", {rowError(1, 2, 1, "\xc3\xa9")},
-     std::nullopt},
+    {"MultiByteCharacterCountsItsBytes", "1\n1\n1\n1\nred\n\xc3\xa9\n", {rowError(1, 2, 1, "\xc3\xa9")}, std::nullopt},
     // The log shows the line up to its first NUL byte.
-    {"BinaryJunk", "\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe\n"s, {expectedInteger("\x7f" "ELF\x02\x01\x01")},
+    {"BinaryJunk",
+     "\x7f"
+     "ELF\x02\x01\x01\0\0\0\n\xff\xfe\n"s,
+     {expectedInteger("\x7f"
+                      "ELF\x02\x01\x01")},
      std::nullopt},
-    {"MillionCharacterRow", "1\n3\n1\n1\nred\n" + repeated('x', 1000000) + "\n",
-     {rowError(1, 1000000, 3, repeated('x', 1000000))}, std::nullopt},
 };
 
 class SpriteFileTable : public ResourceFixture, public ::testing::WithParamInterface<Case> {};
@@ -203,6 +249,70 @@ TEST_F(SpriteFileReaderTest, EveryColourWordGivesItsColour)
         EXPECT_EQ(sprite->getColor(), color) << word;
     }
     EXPECT_EQ(logMessages().size(), words.size()); // only the Loading lines
+}
+
+TEST_F(SpriteFileReaderTest, LimitsAdmitTheLargestSprites)
+{
+    ResourceManager& resources = ResourceManager::instance();
+    const std::string row(1024, 'x');
+    writeFile("sprites/frames.txt", std::to_string(ResourceManager::kMaxSpriteFrames) + "\n1\n0\n1\ngreen\n");
+    writeFile("sprites/frame.txt", "1\n1024\n1024\n1\ngreen\n" + row);
+    writeFile("sprites/sprite.txt", "16\n1024\n1024\n1\ngreen\n" + row);
+
+    ASSERT_EQ(resources.loadSprite("sprites\\frames.txt", "frames"), 0);
+    ASSERT_EQ(resources.loadSprite("sprites\\frame.txt", "frame"), 0);
+    ASSERT_EQ(resources.loadSprite("sprites\\sprite.txt", "sprite"), 0);
+
+    EXPECT_EQ(resources.findSprite("frames")->getFrameCount(), ResourceManager::kMaxSpriteFrames);
+    const Sprite* frame = resources.findSprite("frame");
+    ASSERT_EQ(frame->getFrameCount(), 1);
+    EXPECT_EQ(frame->getFrame(0).getCharacters().size(), 1024u * 1024u);
+    const Sprite* sprite = resources.findSprite("sprite");
+    ASSERT_EQ(sprite->getFrameCount(), 16);
+    EXPECT_EQ(sprite->getFrame(15).getCharacters(), frame->getFrame(0).getCharacters());
+    EXPECT_EQ(logMessages().size(), 3u); // the Loading lines only
+}
+
+TEST_F(SpriteFileReaderTest, MillionCharacterRowIsReportedWhole)
+{
+    const std::string row(1000000, 'x');
+    writeFile("sprites/long.txt", "1\n3\n1\n1\nred\n" + row + "\n");
+    EXPECT_EQ(ResourceManager::instance().loadSprite("sprites\\long.txt", "long"), -1);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{"Loading 'long' from file 'sprites\\long.txt'", rowError(1, 1000000, 3, row)}));
+}
+
+// A hundred megabytes without a line end: its length is reported, but only the part a row
+// could ever need is held and quoted.
+TEST_F(SpriteFileReaderTest, HundredMegabyteLineCostsBoundedMemory)
+{
+    constexpr std::size_t kLength = 100u * 1000u * 1000u;
+    {
+        std::ofstream out("long.txt", std::ios::binary);
+        out << "1\n3\n1\n1\nred\n";
+        const std::string chunk(1000000, 'y');
+        for (std::size_t written = 0; written < kLength; written += chunk.size())
+            out << chunk;
+    }
+    const long residentBefore = maxResidentKilobytes();
+
+    EXPECT_EQ(ResourceManager::instance().loadSprite("long.txt", "long"), -1);
+
+    EXPECT_LT(maxResidentKilobytes() - residentBefore, 64 * 1024);
+    const std::string kept(SpriteFileReader::kMaxKeptLength, 'y');
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"Loading 'long' from file 'long.txt'",
+                                                       rowError(1, static_cast<int>(kLength), 3, kept)}));
+    EXPECT_EQ(ResourceManager::instance().findSprite("long"), nullptr);
+}
+
+TEST_F(SpriteFileReaderTest, OverlongHeaderLineIsQuotedInPart)
+{
+    const std::string digits(3 * SpriteFileReader::kMaxKeptLength, '7');
+    writeFile("sprites/digits.txt", digits + "\n3\n1\n1\nred\nabc\n");
+    EXPECT_EQ(ResourceManager::instance().loadSprite("sprites\\digits.txt", "digits"), -1);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"Loading 'digits' from file 'sprites\\digits.txt'",
+                                                       kLoader + "Error: Number out of range: " +
+                                                           digits.substr(0, SpriteFileReader::kMaxKeptLength)}));
 }
 
 TEST_F(SpriteFileReaderTest, MissingFileIsReported)
