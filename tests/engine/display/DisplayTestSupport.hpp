@@ -52,7 +52,10 @@ public:
     // The font the build puts into the run folder, under the name the engine opens.
     void provideFont() const
     {
-        std::filesystem::create_symlink(std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf", path / "zp-font.ttf");
+        const std::filesystem::path font = std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf";
+        if (!std::filesystem::exists(font))
+            throw std::runtime_error("the build has not made " + font.string());
+        std::filesystem::create_symlink(font, path / "zp-font.ttf");
     }
 
     void writeFile(const std::string& name, const std::string& contents) const
@@ -99,8 +102,9 @@ class DrawRecorder {
 public:
     DrawRecorder()
     {
-        DisplayManager::instance().setDrawListener(
-            [this](Vector position, char ch, Color color) { calls.push_back({position, ch, color}); });
+        DisplayManager::instance().setDrawListener([this](Vector position, char ch, Color color) {
+            calls.push_back({position, ch, color});
+        });
     }
     ~DrawRecorder() { DisplayManager::instance().setDrawListener(nullptr); }
     DrawRecorder(const DrawRecorder&) = delete;
@@ -126,6 +130,7 @@ private:
 // The pixels drawn into the window since the last showFrame, read before they are presented.
 inline sf::Image readBackFrame(const sf::RenderWindow& window)
 {
+    DisplayManager::instance().flushCharacters(); // batched characters reach the window first
     sf::Texture texture;
 #if SFML_VERSION_MAJOR >= 3
     if (!texture.resize(window.getSize()))
