@@ -77,12 +77,16 @@ class XServer:
         build, leak checking at exit is off for these processes (every other report stays
         fatal): Mesa unloads its driver when the window closes, before the check runs, so the
         driver's own leaks show up from an unknown module that no suppression can name. The
-        engine's leaks are the unit tests' to find."""
+        engine's leaks are the unit tests' to find. With the leak check off, malloc's stacks
+        are taken the fast way again: the full unwinding, there for the suppressions, slows
+        Mesa's software renderer too much for a game played in real time."""
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
-        asan = env.get("ASAN_OPTIONS", "")
-        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
+        for name, extra in (("ASAN_OPTIONS", "detect_leaks=0:fast_unwind_on_malloc=1"),
+                            ("LSAN_OPTIONS", "fast_unwind_on_malloc=1")):
+            options = env.get(name, "")
+            env[name] = (options + ":" if options else "") + extra
         return env
 
     def close(self):
