@@ -14,7 +14,8 @@ ZONE_KEYS = {1: "e", 2: "f", 3: "j", 4: "i"}
 # poll, so the poll of that very frame delivers it.
 AIM_FRAMES = 88
 CROSSING_FRAMES = 90
-LEAD_SECONDS = FRAME_SECONDS / 2
+# Frames over which the bot measures how long a frame really lasts.
+MEASURED_FRAMES = 100
 
 
 class NoteBot:
@@ -54,18 +55,20 @@ class NoteBot:
             self.done.set()
 
     def _play(self):
-        due = {}  # crossing frame -> keys
-        anchor = None  # (log time stamp, frame) of the latest spawn line
+        due = {}  # frame aimed at -> keys
+        anchors = []  # (log time stamp, frame) of each spawn line
         seen = 0
         while True:
             for line in self.game.log.since(seen):
                 seen += 1
                 self._take(line, due)
                 if SPAWN_LINE.match(line.text):
-                    anchor = (line.stamp, int(SPAWN_LINE.match(line.text).group(2)))
+                    anchors.append((line.stamp, int(SPAWN_LINE.match(line.text).group(2))))
             if due:
                 frame = min(due)
-                press_at = anchor[0] + (frame - anchor[1]) * FRAME_SECONDS - LEAD_SECONDS
+                stamp, anchor_frame = anchors[-1]
+                frame_seconds = self._frame_seconds(anchors)
+                press_at = stamp + (frame - anchor_frame) * frame_seconds - frame_seconds / 2
                 wait = press_at - seconds_of_day()
                 if wait <= 0.002:
                     keys = due.pop(frame)
@@ -79,6 +82,16 @@ class NoteBot:
                 if not self.game.alive():
                     raise DriverError("the game ended while the bot was playing")
                 time.sleep(0.005)
+
+    @staticmethod
+    def _frame_seconds(anchors):
+        """The frames' length as the log shows it over the last hundred frames or so: 33 ms
+        when the game keeps its rate, longer when frames overrun (a slow renderer)."""
+        stamp, frame = anchors[-1]
+        for earlier_stamp, earlier_frame in reversed(anchors):
+            if frame - earlier_frame >= MEASURED_FRAMES:
+                return max(FRAME_SECONDS, (stamp - earlier_stamp) / (frame - earlier_frame))
+        return FRAME_SECONDS
 
     def _take(self, line, due):
         match = SPAWN_LINE.match(line.text)
