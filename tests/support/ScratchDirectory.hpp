@@ -34,6 +34,21 @@ public:
 
     const std::filesystem::path& root() const { return path; }
 
+    // The font the build puts into the run folder, under the name the engine opens.
+    void provideFont() const
+    {
+        const std::filesystem::path font = std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf";
+        if (!std::filesystem::exists(font))
+            throw std::runtime_error("the build has not made " + font.string());
+        std::filesystem::create_symlink(font, path / "zp-font.ttf");
+    }
+
+    void writeFile(const std::string& name, const std::string& contents) const
+    {
+        std::ofstream out(path / name, std::ios::binary);
+        out << contents;
+    }
+
 private:
     std::filesystem::path previous;
     std::filesystem::path path;

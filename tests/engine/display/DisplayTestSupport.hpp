@@ -8,6 +8,7 @@
 #include "engine/display/DisplayManager.hpp"
 #include "engine/world/Vector.hpp"
 #include "engine/world/WorldManager.hpp"
+#include "tests/support/ScratchDirectory.hpp"
 
 #include <SFML/Config.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -26,48 +27,6 @@
 #include <vector>
 
 namespace zp::test {
-
-// A fresh temporary directory that is the working directory while the object lives.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zp-display-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(previous, ignored);
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& getPath() const { return path; }
-
-    // The font the build puts into the run folder, under the name the engine opens.
-    void provideFont() const
-    {
-        const std::filesystem::path font = std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf";
-        if (!std::filesystem::exists(font))
-            throw std::runtime_error("the build has not made " + font.string());
-        std::filesystem::create_symlink(font, path / "zp-font.ttf");
-    }
-
-    void writeFile(const std::string& name, const std::string& contents) const
-    {
-        std::ofstream out(path / name, std::ios::binary);
-        out << contents;
-    }
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path path;
-};
 
 // The lines of zephrin.log in the working directory, without their "hh:mm:ss.mmm | " stamps.
 inline std::vector<std::string> logLines()
