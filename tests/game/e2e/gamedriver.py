@@ -55,12 +55,14 @@ def seconds_of_day(moment=None):
 
 class XServer:
     """A private Xvfb on a free display number, so tests can run in parallel without sharing
-    keyboard focus."""
+    keyboard focus. It does not reset when its last client leaves: a client that only looks
+    (xdotool, the engine's display probe) would otherwise make the next connection race the
+    reset and fail."""
 
     def __init__(self, size="1280x1024x24"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
@@ -71,9 +73,20 @@ class XServer:
         self.display = ":" + number
 
     def env(self):
+        """The environment for the game and the tools: this server's display. In a sanitizer
+        build, leak checking at exit is off for these processes (every other report stays
+        fatal): Mesa unloads its driver when the window closes, before the check runs, so the
+        driver's own leaks show up from an unknown module that no suppression can name. The
+        engine's leaks are the unit tests' to find. With the leak check off, malloc's stacks
+        are taken the fast way again: the full unwinding, there for the suppressions, slows
+        Mesa's software renderer too much for a game played in real time."""
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
+        for name, extra in (("ASAN_OPTIONS", "detect_leaks=0:fast_unwind_on_malloc=1"),
+                            ("LSAN_OPTIONS", "fast_unwind_on_malloc=1")):
+            options = env.get(name, "")
+            env[name] = (options + ":" if options else "") + extra
         return env
 
     def close(self):
@@ -154,6 +167,15 @@ class LogFollower:
             return None
         return wait_until(found, timeout, f"log line {text!r}") - 1
 
+    def wait_for_prefix(self, prefix, timeout, start=0):
+        """Waits for a line whose message starts with prefix; returns its index."""
+        def found():
+            for i, line in enumerate(self.since(start), start):
+                if line.text.startswith(prefix):
+                    return i + 1
+            return None
+        return wait_until(found, timeout, f"a log line starting {prefix!r}") - 1
+
 
 class Game:
     """One run of the game in its own scratch folder on a given X server.
@@ -183,10 +205,14 @@ class Game:
             elif os.path.exists(source):
                 shutil.copy2(source, target)
         for path in omit:
-            target = os.path.join(self.folder, path)
-            if not os.path.exists(target):
-                raise DriverError(f"cannot omit {path}: the run folder has no such file")
-            os.remove(target)
+            self.remove_data(path)
+
+    def remove_data(self, path):
+        """Takes a data file (relative path with '/') out of the scratch copy, before start."""
+        target = os.path.join(self.folder, path)
+        if not os.path.isfile(target):
+            raise DriverError(f"cannot remove {path}: the run folder has no such file")
+        os.remove(target)
 
     def data_file(self, path):
         return os.path.join(self.folder, path)
@@ -198,6 +224,7 @@ class Game:
         self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.xserver.env(),
                                         stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
         self.window = self.wait_for_window(window_timeout)
+        self.place()
         self.focus()
         return self
 
@@ -210,7 +237,18 @@ class Game:
                                  check=False)
             ids = found.split()
             return ids[0] if ids else None
-        return wait_until(visible, timeout, "the game window", interval=0.05)
+        try:
+            return wait_until(visible, timeout, f"a window titled {GAME_TITLE!r}", interval=0.05)
+        except DriverError as error:
+            # Say what is there instead: on this private server every window is the game's.
+            others = self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split()
+            names = [self.xdotool("getwindowname", window, check=False).strip() for window in others]
+            raise DriverError(f"{error}; visible windows: {names}") from None
+
+    def place(self):
+        # Some SFML versions centre the window on a desktop larger than Xvfb's screen, leaving
+        # part of it off screen, where X keeps no picture of it: put it in the corner.
+        self.xdotool("windowmove", "--sync", self.window, "0", "0")
 
     def focus(self):
         # No window manager under Xvfb: give the window the keyboard focus directly.
@@ -311,7 +349,7 @@ class Game:
         try:
             return wait_until(shown, timeout, what, interval=0.05)
         except DriverError:
-            self.grab().save(os.path.join(self.folder, "last-screen.ppm"))
+            self.grab().save_png(os.path.join(self.folder, "last-screen.png"))
             raise
 
 

@@ -7,24 +7,31 @@ import time
 from gamedriver import FRAME_SECONDS, SPAWN_LINE, DriverError, seconds_of_day
 
 ZONE_KEYS = {1: "e", 2: "f", 3: "j", 4: "i"}
-# A note spawned in frame f is over its zone's centre in frame f + 89; the key press is sent
-# half a frame before that frame's input poll, so the poll of that very frame delivers it.
-CROSSING_FRAMES = 89
-LEAD_SECONDS = FRAME_SECONDS / 2
+# A key press handled k frames after the note's spawning frame sees the note after k moves:
+# centred on its zone at k = 90, inside the zone's box for k in 85..91 (zone 4, the narrowest)
+# up to 85..93 (zone 1). The bot aims at the middle of the narrowest window, so that a frame's
+# error either way still strikes; the press is sent half a frame before that frame's input
+# poll, so the poll of that very frame delivers it.
+AIM_FRAMES = 88
+CROSSING_FRAMES = 90
+# Frames over which the bot measures how long a frame really lasts.
+MEASURED_FRAMES = 100
 
 
 class NoteBot:
     """Plays in a thread of its own, so the test can look at the screen meanwhile.
 
     schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
-    lines that will come."""
+    lines to follow; strike(frame count, zone): which of the notes to strike (all by default)."""
 
-    def __init__(self, game, schedule, expected):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True):
         self.game = game
+        self.strike = strike
+        self.aim_frames = AIM_FRAMES
         self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
         self.expected = expected
         self.spawned = []  # (frame count, spawn frame, zone)
-        self.presses = []  # (crossing frame, keys)
+        self.presses = []  # (frame aimed at, keys)
         self.error = None
         self.done = threading.Event()
         self.thread = threading.Thread(target=self._run, daemon=True)
@@ -48,18 +55,20 @@ class NoteBot:
             self.done.set()
 
     def _play(self):
-        due = {}  # crossing frame -> keys
-        anchor = None  # (log time stamp, frame) of the latest spawn line
+        due = {}  # frame aimed at -> keys
+        anchors = []  # (log time stamp, frame) of each spawn line
         seen = 0
         while True:
             for line in self.game.log.since(seen):
                 seen += 1
                 self._take(line, due)
                 if SPAWN_LINE.match(line.text):
-                    anchor = (line.stamp, int(SPAWN_LINE.match(line.text).group(2)))
+                    anchors.append((line.stamp, int(SPAWN_LINE.match(line.text).group(2))))
             if due:
                 frame = min(due)
-                press_at = anchor[0] + (frame - anchor[1]) * FRAME_SECONDS - LEAD_SECONDS
+                stamp, anchor_frame = anchors[-1]
+                frame_seconds = self._frame_seconds(anchors)
+                press_at = stamp + (frame - anchor_frame) * frame_seconds - frame_seconds / 2
                 wait = press_at - seconds_of_day()
                 if wait <= 0.002:
                     keys = due.pop(frame)
@@ -74,6 +83,16 @@ class NoteBot:
                     raise DriverError("the game ended while the bot was playing")
                 time.sleep(0.005)
 
+    @staticmethod
+    def _frame_seconds(anchors):
+        """The frames' length as the log shows it over the last hundred frames or so: 33 ms
+        when the game keeps its rate, longer when frames overrun (a slow renderer)."""
+        stamp, frame = anchors[-1]
+        for earlier_stamp, earlier_frame in reversed(anchors):
+            if frame - earlier_frame >= MEASURED_FRAMES:
+                return max(FRAME_SECONDS, (stamp - earlier_stamp) / (frame - earlier_frame))
+        return FRAME_SECONDS
+
     def _take(self, line, due):
         match = SPAWN_LINE.match(line.text)
         if not match:
@@ -85,8 +104,8 @@ class NoteBot:
         zone = zones.pop(0)
         self.spawned.append((frame_count, frame, zone))
         key = ZONE_KEYS.get(zone)
-        if key is None:
+        if key is None or not self.strike(frame_count, zone):
             return  # a note aimed at no zone cannot be struck
-        keys = due.setdefault(frame + CROSSING_FRAMES, [])
+        keys = due.setdefault(frame + self.aim_frames, [])
         if key not in keys:
             keys.append(key)
