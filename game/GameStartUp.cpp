@@ -32,7 +32,7 @@ constexpr std::array<StartUpResource, 2> kSounds = {{
     {"menu_change_selection", "sounds\\menu-navigate.wav"},
     {"menu_activate_selection", "sounds\\menu-select.wav"},
 }};
-}
+} // namespace
 
 void startGame()
 {

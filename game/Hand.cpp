@@ -10,7 +10,7 @@ constexpr const char* kHandType = "Hand";
 // Above the notes it strikes.
 constexpr int kHandAltitude = 3;
 constexpr float kRetractSpeed = 1.0f;
-}
+} // namespace
 
 Hand::Hand(const std::string& spriteLabel)
 {
@@ -31,9 +31,7 @@ void Hand::setState(HandState newState)
     state = newState;
     stateFrames = 0;
     switch (state) {
-    case HandState::Retracting:
-        setMotion(zp::Vector{0.0f, kRetractSpeed});
-        break;
+    case HandState::Retracting: setMotion(zp::Vector{0.0f, kRetractSpeed}); break;
     case HandState::Hidden: {
         setMotion(zp::Vector{});
         const float viewHeight = zp::WorldManager::instance().getView().height;

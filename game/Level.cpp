@@ -53,7 +53,7 @@ bool readLine(std::istream& file, std::string& line)
         line.pop_back();
     return true;
 }
-}
+} // namespace
 
 Level::Level()
 {

@@ -2,7 +2,9 @@
 
 #include "engine/world/Object.hpp"
 #include "engine/world/ObjectList.hpp"
+#include "game/Note.hpp"
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -62,7 +64,8 @@ private:
     int notesRemaining = 0;
     int notesHit = 0;
     int score = 0;
-    int levelFrame = -90;
+    // Starts a note's travel time early: the spawn look-up adds it back.
+    int levelFrame = -Note::kTravelFrames;
     int endCount = 0;
     Schedule schedule;
     std::unique_ptr<zp::ObjectList> spawnedNotes;

@@ -52,7 +52,7 @@ LeadingNumber readLeadingNumber(const std::string& text, std::size_t from)
         number.value = static_cast<int>(value);
     return number;
 }
-}
+} // namespace
 
 LevelLine LevelLine::parse(const std::string& line)
 {

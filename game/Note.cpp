@@ -42,7 +42,7 @@ NoteLook lookOf(int zone)
 {
     return isZoneNumber(zone) ? kZoneLooks[static_cast<std::size_t>(zone - 1)] : kStrayLook;
 }
-}
+} // namespace
 
 Note::Note(int zoneNumber) : zone(zoneNumber)
 {
@@ -61,8 +61,8 @@ Note::Note(int zoneNumber) : zone(zoneNumber)
     const zp::Vector towards = target - origin;
     const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
     // A target on the origin itself gives no direction; such a note simply stays put.
-    const zp::Vector velocity = length > 0.0f ? zp::Vector{towards.x / length * kSpeed, towards.y / length * kSpeed}
-                                              : zp::Vector{};
+    const zp::Vector velocity =
+        length > 0.0f ? zp::Vector{towards.x / length * kSpeed, towards.y / length * kSpeed} : zp::Vector{};
     setMotion(velocity);
     setPosition(target - velocity * static_cast<float>(travelFrames));
 }

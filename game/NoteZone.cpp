@@ -20,7 +20,7 @@ constexpr const char* kRightHandLabel = "hand_right";
 constexpr int kZoneAltitude = 1;
 // Zones 1 and 2 are struck with the left hand.
 constexpr int kLastLeftHandZone = 2;
-}
+} // namespace
 
 const char* NoteZone::spriteLabelFor(int zoneNumber)
 {

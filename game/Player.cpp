@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kPlayerType = "Player";
 constexpr const char* kPlayerSpriteLabel = "player";
 constexpr int kPlayerAltitude = 1;
-}
+} // namespace
 
 Player::Player()
 {

@@ -15,7 +15,7 @@ void playIfLoaded(zp::Sound* sound)
     if (sound != nullptr)
         sound->playOnce();
 }
-}
+} // namespace
 
 SelectionHandler::SelectionHandler(const std::string& handlerType, SelectionScene& menu) : scene(menu)
 {
@@ -35,16 +35,25 @@ int SelectionHandler::handleEvent(const zp::Event& event)
     if (keyboard.action != zp::KeyAction::Pressed)
         return 0;
     switch (keyboard.key) {
-    case zp::Key::Space:
-        activateSelection();
-        return 0;
-    case zp::Key::LeftArrow:
-        return moveSelection(-1);
-    case zp::Key::RightArrow:
-        return moveSelection(+1);
-    default:
-        return 0;
+    case zp::Key::Space: activateSelection(); return 0;
+    case zp::Key::LeftArrow: return moveSelection(-1);
+    case zp::Key::RightArrow: return moveSelection(+1);
+    default: return 0;
     }
+}
+
+zp::ObjectList SelectionHandler::sceneButtons() const
+{
+    // The world's buttons in world order, less those of a scene left earlier in this frame:
+    // they are about to be deleted, and selecting one would leave the selection dangling.
+    zp::ObjectList buttons;
+    const zp::ObjectList* listed = scene.getObjects();
+    if (listed == nullptr)
+        return buttons;
+    for (zp::Object* button : zp::WorldManager::instance().objectsWithType(kButtonType))
+        if (listed->contains(button))
+            buttons.append(button);
+    return buttons;
 }
 
 void SelectionHandler::activateSelection()
@@ -57,7 +66,7 @@ void SelectionHandler::activateSelection()
 int SelectionHandler::moveSelection(int step)
 {
     playIfLoaded(changeSound);
-    const zp::ObjectList buttons = zp::WorldManager::instance().objectsWithType(kButtonType);
+    const zp::ObjectList buttons = sceneButtons();
     const int count = buttons.getCount();
     int index = 0;
     while (index < count && buttons[index] != scene.getSelectedButton())

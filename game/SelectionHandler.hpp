@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/Object.hpp"
+#include "engine/world/ObjectList.hpp"
 
 #include <string>
 
@@ -30,6 +31,7 @@ private:
     // -1 when the selected button is not among the world's buttons.
     int moveSelection(int step);
     void activateSelection();
+    zp::ObjectList sceneButtons() const;
 
     SelectionScene& scene;
     zp::Sound* changeSound = nullptr;

@@ -16,7 +16,7 @@ constexpr std::array<ZoneFraction, kZoneCount> kZoneFractions = {{
     {2.0, 3.0, 0.75},
     {5.0, 6.0, 0.625},
 }};
-}
+} // namespace
 
 void computeZonePositions(const zp::Box& view)
 {

@@ -14,4 +14,7 @@ extern std::array<zp::Vector, kZoneCount> zonePositions;
 void computeZonePositions(const zp::Box& view);
 
 // Whether zone names one of the four zones (1 to 4).
-inline bool isZoneNumber(int zone) { return zone >= 1 && zone <= kZoneCount; }
+inline bool isZoneNumber(int zone)
+{
+    return zone >= 1 && zone <= kZoneCount;
+}

@@ -57,8 +57,14 @@ inline void writeWav(const std::string& name, int milliseconds = 1000)
     const std::uint32_t samples = kRate * static_cast<std::uint32_t>(milliseconds) / 1000;
     const std::uint32_t dataBytes = samples * 2;
     std::string bytes;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto put16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i)
+            bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
     bytes += "RIFF";
     put32(36 + dataBytes);
     bytes += "WAVEfmt ";
@@ -119,7 +125,11 @@ protected:
     // The seven sprites of the game, as small fixture files, loaded under their labels.
     void loadGameSprites(const std::vector<std::string>& except = {})
     {
-        struct Entry { const char* label; const char* file; std::string text; };
+        struct Entry {
+            const char* label;
+            const char* file;
+            std::string text;
+        };
         const std::vector<Entry> entries = {
             {"hand_left", "sprites\\hand-left.txt", spriteText(3, kHandSpriteHeight, "white", 'L')},
             {"hand_right", "sprites\\hand-right.txt", spriteText(3, kHandSpriteHeight, "white", 'R')},
@@ -209,7 +219,11 @@ protected:
 // An invisible object that counts the events it receives, by type name.
 class EventProbe : public zp::Object {
 public:
-    EventProbe() { setSolidity(zp::Solidity::Intangible); setType("EventProbe"); }
+    EventProbe()
+    {
+        setSolidity(zp::Solidity::Intangible);
+        setType("EventProbe");
+    }
 
     int handleEvent(const zp::Event& event) override
     {
@@ -217,10 +231,7 @@ public:
         return 0;
     }
 
-    int count(const char* type) const
-    {
-        return static_cast<int>(std::count(received.begin(), received.end(), type));
-    }
+    int count(const char* type) const { return static_cast<int>(std::count(received.begin(), received.end(), type)); }
 
     std::vector<std::string> received;
 };

@@ -18,7 +18,10 @@ protected:
         return *zone;
     }
 
-    static zp::Vector strikePosition(int height) { return {kZoneCentre.x, kZoneCentre.y + static_cast<float>(height / 2 - 1)}; }
+    static zp::Vector strikePosition(int height)
+    {
+        return {kZoneCentre.x, kZoneCentre.y + static_cast<float>(height / 2 - 1)};
+    }
     static zp::Vector hiddenPosition(int height) { return {kZoneCentre.x, static_cast<float>(height) + 24.0f}; }
 };
 
@@ -29,7 +32,8 @@ TEST_F(HandTest, WaitsBelowTheViewWithTheSpriteOfItsSide)
         int zone;
         const char* sprite;
     };
-    for (const Case& c : std::vector<Case>{{1, "hand_left"}, {2, "hand_left"}, {3, "hand_right"}, {4, "hand_right"}, {9, "hand_right"}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, "hand_left"}, {2, "hand_left"}, {3, "hand_right"}, {4, "hand_right"}, {9, "hand_right"}}) {
         const Hand& hand = *makeZone(c.zone).getHand();
         ASSERT_NE(hand.getSprite(), nullptr) << c.zone;
         EXPECT_EQ(hand.getSprite()->getLabel(), c.sprite) << c.zone;

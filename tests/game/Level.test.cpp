@@ -102,7 +102,8 @@ TEST_F(LevelTest, LoadBuildsTheHudZonesHandsAndPlayerInListOrder)
     EXPECT_EQ(level.getScoreView()->text(), " Score:  0 ");
 
     const std::vector<zp::Key> keys = {zp::Key::E, zp::Key::F, zp::Key::J, zp::Key::I};
-    const std::vector<zp::Vector> centres = {{13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
+    const std::vector<zp::Vector> centres = {
+        {13.3333f, 15.0f}, {26.6667f, 18.0f}, {53.3333f, 18.0f}, {66.6667f, 15.0f}};
     for (int zone = 1; zone <= 4; ++zone) {
         const auto index = static_cast<std::size_t>(zone - 1);
         auto* noteZone = static_cast<NoteZone*>(listed[2 + 2 * zone]);
@@ -345,6 +346,100 @@ TEST_F(LevelTest, ReplayingALevelStartsAfreshWithItsMusicLoadedAgain)
     EXPECT_EQ(zp::ResourceManager::instance().getMusicCount(), 1);
     EXPECT_EQ(zonePositions, before);
     EXPECT_EQ(countOfType("Note Zone"), 4);
+}
+
+} // namespace
+
+namespace {
+
+class ListlessScene : public zp::Scene {
+public:
+    int load() override { return 0; }
+    int unload() override { return 0; }
+};
+
+class LevelOutsideAScene : public gametest::GameTestWorld {
+protected:
+    Level& buildLevel()
+    {
+        loadGameSprites();
+        gametest::writeFile("levels\\loose.txt", "song.ogg\n1 0\n2 0\n3 5\n");
+        auto* level = new Level;
+        level->loadFile("levels\\loose.txt");
+        return *level;
+    }
+
+    void playUntilResolved(Level& level)
+    {
+        for (int frame = 0; frame < 300 && level.getNotesRemaining() > 0; ++frame) {
+            if (frame == 5 + 90) {
+                press(zp::Key::J); // strikes the zone-3 note
+                release(zp::Key::J);
+            }
+            runFrames(1);
+        }
+    }
+};
+
+TEST_F(LevelOutsideAScene, WithoutACurrentSceneNotesStillSpawnFlyAndFinish)
+{
+    ASSERT_EQ(zp::GameManager::instance().getCurrentScene(), nullptr);
+    Level& level = buildLevel();
+    EXPECT_EQ(countOfType("Note Zone"), 4);
+    playUntilResolved(level);
+    EXPECT_EQ(linesStartingWith("Spawned Note").size(), 3u);
+    EXPECT_EQ(level.getScore(), 1);
+    EXPECT_EQ(level.getNotesRemaining(), 0);
+    EXPECT_EQ(countOfType("Note"), 0);
+}
+
+TEST_F(LevelOutsideAScene, InASceneWithoutAListNotesStillSpawnFlyAndFinish)
+{
+    ListlessScene scene;
+    zp::GameManager::instance().switchToScene(scene);
+    Level& level = buildLevel();
+    playUntilResolved(level);
+    EXPECT_EQ(linesStartingWith("Spawned Note").size(), 3u);
+    EXPECT_EQ(level.getScore(), 1);
+    EXPECT_EQ(level.getNotesRemaining(), 0);
+    EXPECT_EQ(countOfType("Note"), 0);
+    EXPECT_EQ(scene.getObjects(), nullptr);
+}
+
+TEST_F(LevelOutsideAScene, LevelThatWasNeverLoadedSpawnsNothingAndStrikesNothing)
+{
+    loadGameSprites();
+    Level& level = *new Level;
+    EXPECT_EQ(level.getSpawnedNotes(), nullptr);
+    press(zp::Key::E);
+    runFrames(200);
+    EXPECT_EQ(level.getScore(), 0);
+    EXPECT_EQ(level.getLevelFrame(), 110);
+    EXPECT_FALSE(level.isFinished());
+}
+
+} // namespace
+
+namespace {
+
+class LevelWithoutPlayerSprite : public gametest::LevelPlay {
+protected:
+    LevelWithoutPlayerSprite() { missingSprites = {"player"}; }
+};
+
+TEST_F(LevelWithoutPlayerSprite, PlayerStandsAtTheBottomCentreWithTheFallbackHeight)
+{
+    Level& level = playLevelOne("song.ogg\n1 100\n");
+    const zp::ObjectList players = zp::WorldManager::instance().objectsWithType("Player");
+    ASSERT_EQ(players.getCount(), 1);
+    const auto* player = static_cast<const Player*>(players[0]);
+    EXPECT_EQ(player->getSprite(), nullptr);
+    EXPECT_EQ(countLines("zp::Object::setSprite(): Could not find sprite with label 'player'"), 1);
+    EXPECT_EQ(player->getPosition(), (zp::Vector{40.0f, 24.0f - Player::kFallbackHeight / 2}));
+    // The level plays on.
+    runTo(overZone(100));
+    press(zp::Key::E);
+    EXPECT_EQ(level.getScore(), 1);
 }
 
 } // namespace

@@ -17,12 +17,12 @@ TEST(LevelLine, ReadsZoneFromFirstCharacterAndFrameCountFromThird)
 {
     const std::vector<NoteCase> cases = {
         {"3 240", 3, 240},
-        {"3,240", 3, 240},            // the separator is never examined
-        {"12 300", 12, 300},          // a long zone is read whole, the frame count still from index 2
+        {"3,240", 3, 240},   // the separator is never examined
+        {"12 300", 12, 300}, // a long zone is read whole, the frame count still from index 2
         {"123 45", 123, 3},
         {"1 240 and a comment", 1, 240},
         {"1 240abc", 1, 240},
-        {"x 100", 0, 100},            // no leading digits: zone 0
+        {"x 100", 0, 100}, // no leading digits: zone 0
         {"2 0", 2, 0},
         {"1 -5", 1, -5},
         {"4 +7", 4, 7},

@@ -48,10 +48,7 @@ protected:
         EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
     }
 
-    static zp::Vector velocityOf(const Note& note)
-    {
-        return note.getDirection() * note.getSpeed();
-    }
+    static zp::Vector velocityOf(const Note& note) { return note.getDirection() * note.getSpeed(); }
 
     static bool isScheduledForDeletion(const zp::Object* object)
     {
@@ -109,8 +106,8 @@ TEST_F(NoteTest, StandsOnItsTargetAfterNinetyMoves)
     for (int frame = 0; frame < Note::kTravelFrames; ++frame)
         zp::WorldManager::instance().update();
     for (int zone = 1; zone <= 4; ++zone)
-        expectNear(notes[static_cast<std::size_t>(zone)]->getPosition(), zonePositions[static_cast<std::size_t>(zone - 1)],
-                   0.001f, "zone " + std::to_string(zone));
+        expectNear(notes[static_cast<std::size_t>(zone)]->getPosition(),
+                   zonePositions[static_cast<std::size_t>(zone - 1)], 0.001f, "zone " + std::to_string(zone));
     expectNear(notes[0]->getPosition(), zp::Vector{}, 0.001f, "stray note");
 }
 

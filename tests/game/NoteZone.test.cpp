@@ -36,7 +36,8 @@ protected:
 TEST_F(NoteZoneTest, ZonesHaveTheirSpritesKeysAndSettings)
 {
     playLevelOne("song.ogg\n1 100\n");
-    const std::vector<zp::Color> restColors = {zp::Color::Green, zp::Color::Blue, zp::Color::Yellow, zp::Color::Magenta};
+    const std::vector<zp::Color> restColors = {zp::Color::Green, zp::Color::Blue, zp::Color::Yellow,
+                                               zp::Color::Magenta};
     for (int number = 1; number <= 4; ++number) {
         const NoteZone& noteZone = zone(number);
         EXPECT_EQ(noteZone.getType(), "Note Zone");
