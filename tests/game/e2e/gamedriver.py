@@ -55,12 +55,14 @@ def seconds_of_day(moment=None):
 
 class XServer:
     """A private Xvfb on a free display number, so tests can run in parallel without sharing
-    keyboard focus."""
+    keyboard focus. It does not reset when its last client leaves: a client that only looks
+    (xdotool, the engine's display probe) would otherwise make the next connection race the
+    reset and fail."""
 
     def __init__(self, size="1280x1024x24"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
@@ -154,6 +156,15 @@ class LogFollower:
             return None
         return wait_until(found, timeout, f"log line {text!r}") - 1
 
+    def wait_for_prefix(self, prefix, timeout, start=0):
+        """Waits for a line whose message starts with prefix; returns its index."""
+        def found():
+            for i, line in enumerate(self.since(start), start):
+                if line.text.startswith(prefix):
+                    return i + 1
+            return None
+        return wait_until(found, timeout, f"a log line starting {prefix!r}") - 1
+
 
 class Game:
     """One run of the game in its own scratch folder on a given X server.
@@ -183,10 +194,14 @@ class Game:
             elif os.path.exists(source):
                 shutil.copy2(source, target)
         for path in omit:
-            target = os.path.join(self.folder, path)
-            if not os.path.exists(target):
-                raise DriverError(f"cannot omit {path}: the run folder has no such file")
-            os.remove(target)
+            self.remove_data(path)
+
+    def remove_data(self, path):
+        """Takes a data file (relative path with '/') out of the scratch copy, before start."""
+        target = os.path.join(self.folder, path)
+        if not os.path.isfile(target):
+            raise DriverError(f"cannot remove {path}: the run folder has no such file")
+        os.remove(target)
 
     def data_file(self, path):
         return os.path.join(self.folder, path)

@@ -7,9 +7,12 @@ import time
 from gamedriver import FRAME_SECONDS, SPAWN_LINE, DriverError, seconds_of_day
 
 ZONE_KEYS = {1: "e", 2: "f", 3: "j", 4: "i"}
-# A note spawned in frame f is over its zone's centre in frame f + 89; the key press is sent
-# half a frame before that frame's input poll, so the poll of that very frame delivers it.
-CROSSING_FRAMES = 89
+# A key press handled k frames after the note's spawning frame sees the note after k moves:
+# centred on its zone at k = 90, inside the zone's box for k in 85..91 (zone 4, the narrowest)
+# up to 85..93 (zone 1). The bot aims at the middle of the narrowest window, so that a frame's
+# error either way still strikes; the press is sent half a frame before that frame's input
+# poll, so the poll of that very frame delivers it.
+AIM_FRAMES = 88
 LEAD_SECONDS = FRAME_SECONDS / 2
 
 
@@ -17,14 +20,16 @@ class NoteBot:
     """Plays in a thread of its own, so the test can look at the screen meanwhile.
 
     schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
-    lines that will come."""
+    lines to follow; strike(frame count, zone): which of the notes to strike (all by default)."""
 
-    def __init__(self, game, schedule, expected):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True):
         self.game = game
+        self.strike = strike
+        self.aim_frames = AIM_FRAMES
         self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
         self.expected = expected
         self.spawned = []  # (frame count, spawn frame, zone)
-        self.presses = []  # (crossing frame, keys)
+        self.presses = []  # (frame aimed at, keys)
         self.error = None
         self.done = threading.Event()
         self.thread = threading.Thread(target=self._run, daemon=True)
@@ -85,8 +90,8 @@ class NoteBot:
         zone = zones.pop(0)
         self.spawned.append((frame_count, frame, zone))
         key = ZONE_KEYS.get(zone)
-        if key is None:
+        if key is None or not self.strike(frame_count, zone):
             return  # a note aimed at no zone cannot be struck
-        keys = due.setdefault(frame + CROSSING_FRAMES, [])
+        keys = due.setdefault(frame + self.aim_frames, [])
         if key not in keys:
             keys.append(key)

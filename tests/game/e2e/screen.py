@@ -210,6 +210,11 @@ class Renderer:
     def shows(self, image, view):
         return self.mismatch(image, view) <= MAX_DIFFERENT_PIXELS
 
+    def prepare(self, views):
+        """Renders the references ahead, so that a later look at the screen is quick."""
+        for view in views:
+            self.render(view.commands())
+
     def shows_all(self, image, views):
         return all(self.shows(image, view) for view in views)
 

@@ -29,6 +29,8 @@ def main():
         game.tap("space")
         game.wait_for_views(screen.level_select(1), MENU_TIMEOUT, "the level select with Level 1 selected")
 
+        # The first note is over its zone soon after the start: the HUD's first look must be quick.
+        game.screen.prepare(screen.level_hud(0, total, total))
         bot = NoteBot(game, schedule, spawning).start()
         game.tap("space")
         game.wait_for_views(screen.level_hud(0, total, total), MENU_TIMEOUT, "level 1's HUD before any hit")
