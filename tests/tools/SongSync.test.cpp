@@ -178,6 +178,19 @@ TEST_P(SongSync, TheLevelLastsOneToTwoMinutesAndItsNotesCanBeTold)
     }
 }
 
+TEST_P(SongSync, TheMixStaysClearOfFullScale)
+{
+    constexpr float kClipLevel = 0.99f;
+    const auto clipped = std::count_if(audio.mono.begin(), audio.mono.end(),
+                                       [&](float sample) { return std::fabs(sample) >= kClipLevel; });
+    EXPECT_EQ(clipped, 0);
+    double sum = 0.0;
+    for (const float sample : audio.mono)
+        sum += static_cast<double>(sample) * sample;
+    // And it is not whisper-quiet either: louder than -24 dB of full scale.
+    EXPECT_GT(std::sqrt(sum / static_cast<double>(audio.mono.size())), 0.063);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, SongSync, testing::Values("level1", "level2", "level3"));
 
 std::vector<Note> notesOf(const char* name) { return readLevel(name).notes; }

@@ -15,9 +15,35 @@ float lowPassCoefficient(float cutoffHz)
     return 1.0f - std::exp(-kTwoPi * cutoffHz / static_cast<float>(Instruments::kSampleRate));
 }
 
-float sawWave(float phase) { return 2.0f * (phase - std::floor(phase)) - 1.0f; }
+// Smooths the jump of a waveform over one sample either side (polyBLEP), which keeps the
+// bright voices free of the aliasing a bare jump folds back below the audible limit.
+float polyBlep(float t, float step)
+{
+    if (t < step) {
+        const float x = t / step;
+        return x + x - x * x - 1.0f;
+    }
+    if (t > 1.0f - step) {
+        const float x = (t - 1.0f) / step;
+        return x * x + x + x + 1.0f;
+    }
+    return 0.0f;
+}
 
-float pulseWave(float phase, float duty) { return phase - std::floor(phase) < duty ? 1.0f : -1.0f; }
+float fraction(float phase) { return phase - std::floor(phase); }
+
+// step is the phase advance per sample, frequency / sample rate.
+float sawWave(float phase, float step)
+{
+    const float t = fraction(phase);
+    return 2.0f * t - 1.0f - polyBlep(t, step);
+}
+
+float pulseWave(float phase, float step, float duty)
+{
+    const float t = fraction(phase);
+    return (t < duty ? 1.0f : -1.0f) + polyBlep(t, step) - polyBlep(fraction(t + 1.0f - duty), step);
+}
 
 } // namespace
 
@@ -116,8 +142,9 @@ std::vector<float> Instruments::bass(float frequency, std::size_t heldSamples)
     float filtered = 0.0f;
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const float t = timeOf(i);
-        phase += frequency / static_cast<float>(kSampleRate);
-        const float raw = 0.6f * sawWave(phase) + 0.6f * std::sin(kTwoPi * phase);
+        const float step = frequency / static_cast<float>(kSampleRate);
+        phase += step;
+        const float raw = 0.6f * sawWave(phase, step) + 0.6f * std::sin(kTwoPi * phase);
         // The filter opens on the attack and closes again: a plucked, round bass.
         filtered += lowPassCoefficient(220.0f + 1400.0f * std::exp(-t / 0.07f)) * (raw - filtered);
         sound[i] = filtered * envelope(i, heldSamples, 0.004f, 0.18f, 0.65f, 0.05f);
@@ -136,8 +163,9 @@ std::vector<float> Instruments::lead(float frequency, std::size_t heldSamples)
         const float t = timeOf(i);
         // Vibrato comes in once the note has settled.
         const float vibrato = 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, std::max(0.0f, (t - 0.2f) * 4.0f));
-        phase += frequency * vibrato / static_cast<float>(kSampleRate);
-        const float raw = 0.7f * pulseWave(phase, 0.3f) + 0.3f * sawWave(phase * 2.0f);
+        const float step = frequency * vibrato / static_cast<float>(kSampleRate);
+        phase += step;
+        const float raw = 0.7f * pulseWave(phase, step, 0.3f) + 0.3f * sawWave(phase * 2.0f, step * 2.0f);
         first += coefficient * (raw - first);
         second += coefficient * (first - second);
         sound[i] = second * envelope(i, heldSamples, 0.01f, 0.25f, 0.7f, 0.09f);
@@ -171,8 +199,9 @@ std::vector<float> Instruments::pad(const std::vector<float>& frequencies, std::
         for (std::size_t tone = 0; tone < frequencies.size(); ++tone)
             for (std::size_t voice = 0; voice < kDetune.size(); ++voice) {
                 float& phase = phases[tone * kDetune.size() + voice];
-                phase += frequencies[tone] * kDetune[voice] / static_cast<float>(kSampleRate);
-                raw += sawWave(phase);
+                const float step = frequencies[tone] * kDetune[voice] / static_cast<float>(kSampleRate);
+                phase += step;
+                raw += sawWave(phase, step);
             }
         first += coefficient * (raw - first);
         second += coefficient * (first - second);

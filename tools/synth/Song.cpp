@@ -14,12 +14,12 @@ const std::set<std::string> kHeldVoices{"bass", "lead", "bell", "pad"};
 const std::set<std::string> kStruckVoices{"kick", "snare", "hat", "chart"};
 constexpr int kMaxFramesPerBeat = 120;
 
+// Words up to a comment; a comment is a word that starts with '#' (so C#4 is a note).
 std::vector<std::string> splitWords(const std::string& line)
 {
-    const std::string text = line.substr(0, line.find('#'));
-    std::istringstream in(text);
+    std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
+    for (std::string word; in >> word && word[0] != '#';)
         words.push_back(word);
     return words;
 }

@@ -9,10 +9,10 @@ namespace synth {
 
 namespace {
 
-// Levels that sit well together before the whole track is scaled to its peak.
+// Levels that sit well together before the whole track is brought to its loudness.
 const std::map<std::string, float> kVoiceLevels{
-    {"kick", 0.75f}, {"snare", 0.45f}, {"hat", 0.22f}, {"chart", 0.42f},
-    {"bass", 0.5f},  {"lead", 0.26f},  {"bell", 0.2f}, {"pad", 0.5f},
+    {"kick", 0.5f}, {"snare", 0.7f}, {"hat", 0.4f},  {"chart", 0.5f},
+    {"bass", 0.5f}, {"lead", 0.18f}, {"bell", 0.2f}, {"pad", 0.4f},
 };
 // The lead answers itself three steps later, softly.
 constexpr int kEchoSteps = 3;

@@ -32,16 +32,36 @@ float Track::peak() const
     return loudest;
 }
 
-std::vector<std::int16_t> Track::toPcm(float targetPeak) const
+float Track::rms() const
+{
+    double sum = 0.0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+void Track::scale(float factor)
+{
+    for (float& sample : samples)
+        sample *= factor;
+}
+
+void Track::softLimit(float knee, float ceiling)
+{
+    const float room = ceiling - knee;
+    for (float& sample : samples) {
+        const float level = std::fabs(sample);
+        if (level > knee)
+            sample = std::copysign(knee + room * std::tanh((level - knee) / room), sample);
+    }
+}
+
+std::vector<std::int16_t> Track::toPcm() const
 {
     constexpr float kFullScale = 32767.0f;
-    const float loudest = peak();
-    const float gain = loudest > 0.0f ? targetPeak / loudest : 1.0f;
     std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float scaled = std::clamp(samples[i] * gain, -1.0f, 1.0f) * kFullScale;
-        pcm[i] = static_cast<std::int16_t>(std::lround(scaled));
-    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale));
     return pcm;
 }
 

@@ -19,9 +19,15 @@ public:
     // A feedback echo: each repeat comes delaySamples later and feedback times softer.
     void echo(std::size_t delaySamples, float feedback, int repeats);
 
+    void scale(float factor);
+    // Leaves samples below knee alone and bends louder ones smoothly towards ceiling, so the
+    // rare peaks where many hits meet never clip. A curve per sample moves no onset in time.
+    void softLimit(float knee, float ceiling);
+
     float peak() const;
-    // 16-bit samples scaled so that the peak becomes targetPeak (a fraction of full scale).
-    std::vector<std::int16_t> toPcm(float targetPeak) const;
+    float rms() const;
+    // 16-bit samples; 1.0 is full scale.
+    std::vector<std::int16_t> toPcm() const;
 
     std::size_t size() const { return samples.size(); }
     const std::vector<float>& data() const { return samples; }

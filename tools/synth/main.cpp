@@ -5,6 +5,7 @@
 #include "tools/synth/AudioFileWriter.hpp"
 #include "tools/synth/Instruments.hpp"
 #include "tools/synth/LevelFileWriter.hpp"
+#include "tools/synth/OggSerial.hpp"
 #include "tools/synth/Song.hpp"
 #include "tools/synth/SongRenderer.hpp"
 
@@ -16,8 +17,12 @@
 
 namespace {
 
-constexpr float kMusicPeak = 0.89f; // about -1 dB: headroom for the Vorbis encoder's overshoot
-constexpr float kMenuPeak = 0.6f;   // menu sounds sit below the music
+// Music is brought to an even loudness (about -18 dB of full scale, RMS) with its peaks bent
+// below -2 dB, which leaves headroom for the Vorbis encoder's overshoot.
+constexpr float kMusicRms = 0.13f;
+constexpr float kMusicKnee = 0.6f;
+constexpr float kMusicCeiling = 0.8f;
+constexpr float kMenuPeak = 0.6f; // menu sounds sit below the music
 constexpr std::uint32_t kMenuSeed = 7;
 
 // FNV-1a of the song's name: each song gets its own noise, the same on every run.
@@ -33,7 +38,8 @@ bool writeSound(const std::filesystem::path& path, const std::vector<float>& sou
 {
     synth::Track track(sound.size());
     track.mix(0, sound, 1.0f);
-    if (synth::AudioFileWriter::write(path.string(), synth::Instruments::kSampleRate, track.toPcm(peak)))
+    track.scale(peak / track.peak());
+    if (synth::AudioFileWriter::write(path.string(), synth::Instruments::kSampleRate, track.toPcm()))
         return true;
     std::cerr << "zp-synth: cannot write " << path.string() << '\n';
     return false;
@@ -60,10 +66,13 @@ bool makeLevel(const std::filesystem::path& songFile, const std::filesystem::pat
         return false;
     }
     const std::string name = songFile.stem().string();
-    const synth::Track track = synth::SongRenderer(seedFor(name)).render(*song);
+    synth::Track track = synth::SongRenderer(seedFor(name)).render(*song);
+    track.scale(kMusicRms / track.rms());
+    track.softLimit(kMusicKnee, kMusicCeiling);
     const std::filesystem::path music = runFolder / "sounds" / song->musicFile();
     const std::filesystem::path level = runFolder / "levels" / (name + ".txt");
-    if (!synth::AudioFileWriter::write(music.string(), synth::Instruments::kSampleRate, track.toPcm(kMusicPeak))) {
+    if (!synth::AudioFileWriter::write(music.string(), synth::Instruments::kSampleRate, track.toPcm()) ||
+        !synth::OggSerial::set(music.string(), seedFor(name))) {
         std::cerr << "zp-synth: cannot write " << music.string() << '\n';
         return false;
     }

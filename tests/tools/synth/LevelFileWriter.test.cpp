@@ -1,0 +1,30 @@
+#include "tools/synth/LevelFileWriter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(LevelFileWriter, WritesTheMusicThenOneLinePerNoteWithItsFrameCount)
+{
+    std::istringstream description("music tune.ogg\nbeat 15\nsteps 3\n"
+                                   "pattern rest\n  kick x . . . . . . . . . . . . . . . . . .\nend\n"
+                                   "pattern a\n  chart 24 . 1\nend\nplay rest a\n");
+    std::string error;
+    const std::optional<synth::Song> song = synth::Song::parse(description, error);
+    ASSERT_TRUE(song) << error;
+
+    const std::string path = testing::TempDir() + "LevelFileWriter-test.txt";
+    ASSERT_TRUE(synth::LevelFileWriter::write(path, *song));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream written;
+    written << in.rdbuf();
+    // Step 19 of 5 frames arrives on frame 95, frame count 95 - 89 = 6; step 21 on 105, 16.
+    EXPECT_EQ(written.str(), "tune.ogg\n2 6\n4 6\n1 16\n");
+    std::remove(path.c_str());
+}
+
+} // namespace
