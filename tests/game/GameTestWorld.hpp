@@ -9,6 +9,7 @@
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/display/DisplayManager.hpp"
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/input/InputManager.hpp"
 #include "engine/resources/ResourceManager.hpp"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,23 @@ protected:
             if (line.rfind(prefix, 0) == 0)
                 found.push_back(line);
         return found;
+    }
+
+    // The characters drawn on one row during the next frame, left to right (of two drawn at
+    // the same place, the later one, as on screen).
+    std::string drawnRow(float row)
+    {
+        std::map<float, char> cells;
+        zp::DisplayManager::instance().setDrawListener([&](zp::Vector at, char ch, zp::Color) {
+            if (at.y == row)
+                cells[at.x] = ch;
+        });
+        runFrames(1);
+        zp::DisplayManager::instance().setDrawListener(nullptr);
+        std::string text;
+        for (const auto& cell : cells)
+            text.push_back(cell.second);
+        return text;
     }
 
     static int countOfType(const std::string& type)

@@ -1,5 +1,7 @@
 #include "LevelPlay.hpp"
 
+#include <gmock/gmock.h>
+
 #include "engine/display/ViewObject.hpp"
 #include "game/Hand.hpp"
 #include "game/LevelThreeScene.hpp"
@@ -145,6 +147,11 @@ TEST_F(LevelTest, HudShowsTheScoreRemainingAndTotalAfterHitsAndMisses)
     EXPECT_EQ(level.getTotalView()->getValue(), 5);
     EXPECT_FALSE(level.isFinished());
     EXPECT_EQ(countOfType("Note"), 0);
+    // What the player reads: two spaces between each colon and its number.
+    const std::string top = drawnRow(1.0f);
+    EXPECT_THAT(top, testing::HasSubstr("Remaining Notes:  1 |"));
+    EXPECT_THAT(top, testing::HasSubstr("Score:  2 |"));
+    EXPECT_THAT(drawnRow(22.0f), testing::HasSubstr("Total Notes:  5 |"));
 }
 
 TEST_F(LevelTest, PressThatStrikesNothingChangesNoCount)

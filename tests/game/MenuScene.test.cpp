@@ -1,5 +1,7 @@
 #include "MenuTestWorld.hpp"
 
+#include <gmock/gmock.h>
+
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "game/LevelSelectScene.hpp"
@@ -102,6 +104,17 @@ TEST_F(MenuSceneTest, StartIsDrawnGreenAndQuitWhiteUntilTheSelectionMoves)
     EXPECT_EQ(std::count(startColors.begin(), startColors.end(), zp::Color::White),
               static_cast<long>(startColors.size()));
     EXPECT_EQ(std::count(quitColors.begin(), quitColors.end(), zp::Color::Red), static_cast<long>(quitColors.size()));
+}
+
+TEST_F(MenuSceneTest, ShowsTheTitleButtonsAndHelpLine)
+{
+    openMenu();
+    EXPECT_THAT(drawnRow(1.0f), testing::HasSubstr("Thump & Tap & Jab"));
+    const std::string buttonRow = drawnRow(12.0f);
+    EXPECT_THAT(buttonRow, testing::HasSubstr("Start"));
+    EXPECT_THAT(buttonRow, testing::HasSubstr("Quit"));
+    EXPECT_LT(buttonRow.find("Start"), buttonRow.find("Quit"));
+    EXPECT_THAT(drawnRow(23.0f), testing::HasSubstr("Use arrow keys to navigate menu, then space to select."));
 }
 
 TEST_F(MenuSceneTest, ArrowsMoveTheSelectionWithWrapAround)
