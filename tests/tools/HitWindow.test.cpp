@@ -104,9 +104,9 @@ TEST(HitWindow, EveryZoneStrikesForFiveToNineFramesAroundItsCentre)
         EXPECT_LE(static_cast<int>(frames.size()), kLongestWindow);
         EXPECT_LE(first, kTravelFrames);
         EXPECT_GE(last, kTravelFrames);
-        std::cout << "zone " << zone << ": frames " << first << " to " << last << " (" << frames.size()
-                  << " frames, " << frames.size() * kFrameMs << " ms; " << (kTravelFrames - first) * kFrameMs
-                  << " ms early to " << (last - kTravelFrames) * kFrameMs << " ms late)\n";
+        std::cout << "zone " << zone << ": frames " << first << " to " << last << " (" << frames.size() << " frames, "
+                  << frames.size() * kFrameMs << " ms; " << (kTravelFrames - first) * kFrameMs << " ms early to "
+                  << (last - kTravelFrames) * kFrameMs << " ms late)\n";
     }
 }
 
@@ -149,8 +149,8 @@ TEST(HitWindow, ThePlayerFitsOnTheBottomRowsAndTheHandsCoverTheirZone)
     const int centreRow = static_cast<int>(kViewHeight) - height / 2;
     EXPECT_EQ(centreRow - height / 2 + height - 1, static_cast<int>(kViewHeight) - 1);
 
-    for (const FigureCase& hand : {FigureCase{"LARGE-HAND-left.txt", "hand_left"},
-                                   FigureCase{"LARGE-HAND-right.txt", "hand_right"}}) {
+    for (const FigureCase& hand :
+         {FigureCase{"LARGE-HAND-left.txt", "hand_left"}, FigureCase{"LARGE-HAND-right.txt", "hand_right"}}) {
         SCOPED_TRACE(hand.file);
         const zp::Sprite* sprite = loadSprite(hand.file, hand.label);
         ASSERT_NE(sprite, nullptr);

@@ -21,8 +21,8 @@ public:
             if (b < quietUntil)
                 continue;
             const double rise = sum(energy, b, b + kRiseBlocks);
-            const double before = sum(energy, b - kGapBlocks - kBackgroundBlocks, b - kGapBlocks) *
-                                  kRiseBlocks / kBackgroundBlocks;
+            const double before =
+                sum(energy, b - kGapBlocks - kBackgroundBlocks, b - kGapBlocks) * kRiseBlocks / kBackgroundBlocks;
             if (rise > kJumpRatio * before + kSilence * kRiseBlocks) {
                 onsets.push_back(static_cast<double>(firstLoudBlock(energy, b, before)) * kBlockMs);
                 quietUntil = b + kRefractoryBlocks;

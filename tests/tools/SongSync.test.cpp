@@ -124,8 +124,7 @@ TEST_P(SongSync, EveryNoteHasAnOnsetWithinTenMilliseconds)
     const std::vector<double> onsets = OnsetDetector(audio.sampleRate).onsetsMs(audio.mono);
     EXPECT_LT(static_cast<double>(onsets.size()), audio.seconds() * 10.0);
     std::cout << GetParam() << ": " << level.notes.size() << " notes, " << onsets.size()
-              << " onsets, largest distance from a note to its nearest onset " << result.largestDistanceMs
-              << " ms\n";
+              << " onsets, largest distance from a note to its nearest onset " << result.largestDistanceMs << " ms\n";
 }
 
 TEST_P(SongSync, MusicShiftedByTwentyMillisecondsIsOutOfSync)
@@ -193,14 +192,18 @@ TEST_P(SongSync, TheMixStaysClearOfFullScale)
 
 INSTANTIATE_TEST_SUITE_P(Levels, SongSync, testing::Values("level1", "level2", "level3"));
 
-std::vector<Note> notesOf(const char* name) { return readLevel(name).notes; }
+std::vector<Note> notesOf(const char* name)
+{
+    return readLevel(name).notes;
+}
 
 int simultaneousPairs(const std::vector<Note>& notes)
 {
     std::map<int, int> perFrame;
     for (const Note& note : notes)
         ++perFrame[note.frameCount];
-    return static_cast<int>(std::count_if(perFrame.begin(), perFrame.end(), [](const auto& f) { return f.second >= 2; }));
+    return static_cast<int>(
+        std::count_if(perFrame.begin(), perFrame.end(), [](const auto& f) { return f.second >= 2; }));
 }
 
 double notesPerMinute(const char* name)

@@ -30,7 +30,10 @@ float polyBlep(float t, float step)
     return 0.0f;
 }
 
-float fraction(float phase) { return phase - std::floor(phase); }
+float fraction(float phase)
+{
+    return phase - std::floor(phase);
+}
 
 // step is the phase advance per sample, frequency / sample rate.
 float sawWave(float phase, float step)
@@ -162,7 +165,8 @@ std::vector<float> Instruments::lead(float frequency, std::size_t heldSamples)
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const float t = timeOf(i);
         // Vibrato comes in once the note has settled.
-        const float vibrato = 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, std::max(0.0f, (t - 0.2f) * 4.0f));
+        const float vibrato =
+            1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, std::max(0.0f, (t - 0.2f) * 4.0f));
         const float step = frequency * vibrato / static_cast<float>(kSampleRate);
         phase += step;
         const float raw = 0.7f * pulseWave(phase, step, 0.3f) + 0.3f * sawWave(phase * 2.0f, step * 2.0f);
@@ -216,8 +220,8 @@ std::vector<float> Instruments::blip()
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const float t = timeOf(i);
         const float attack = std::min(1.0f, t / 0.002f);
-        sound[i] = attack * std::exp(-t / 0.025f) *
-                   (std::sin(kTwoPi * 1318.5f * t) + 0.25f * std::sin(kTwoPi * 2637.0f * t));
+        sound[i] =
+            attack * std::exp(-t / 0.025f) * (std::sin(kTwoPi * 1318.5f * t) + 0.25f * std::sin(kTwoPi * 2637.0f * t));
     }
     return sound;
 }

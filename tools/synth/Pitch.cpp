@@ -9,7 +9,7 @@ namespace {
 constexpr int kMidiA4 = 69;
 constexpr float kFrequencyA4 = 440.0f;
 constexpr int kChordRootMidi = 48; // C3: pads sit between the bass and the lead
-}
+} // namespace
 
 std::optional<int> Pitch::pitchClass(const std::string& name, std::size_t& length)
 {
@@ -48,8 +48,8 @@ std::optional<float> Pitch::noteFrequency(const std::string& name)
 std::optional<std::vector<float>> Pitch::chordFrequencies(const std::string& name)
 {
     static const std::map<std::string, std::vector<int>> qualities{
-        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}}, {"add9", {0, 4, 7, 14}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}},  {"add9", {0, 4, 7, 14}},
     };
     std::size_t length = 0;
     const std::optional<int> root = pitchClass(name, length);
