@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -268,6 +269,46 @@ TEST_F(DisplayTest, EachColourLandsInItsOwnCell)
         SCOPED_TRACE("colour " + std::to_string(static_cast<int>(c.color)));
         expectGlyphInCell(boundsOfColor(frame, c.pixels), c.cell.x, c.cell.y);
     }
+}
+
+// What SFML itself draws for one character of the engine's font, for comparison.
+sf::Image referenceGlyph(sf::RenderWindow& window, char ch, unsigned int size, bool bold, Vector pixel)
+{
+#if SFML_VERSION_MAJOR >= 3
+    sf::Text text(DisplayManager::instance().getFont());
+#else
+    sf::Text text;
+    text.setFont(DisplayManager::instance().getFont());
+#endif
+    text.setString(sf::String(ch));
+    text.setCharacterSize(size);
+    text.setStyle(bold ? sf::Text::Bold : sf::Text::Regular);
+    text.setFillColor(sf::Color::Red);
+    text.setPosition({pixel.x, pixel.y});
+    window.draw(text);
+    const sf::Image image = readBackFrame(window);
+    DisplayManager::instance().showFrame();
+    return image;
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b)
+{
+    const std::size_t bytes = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
+}
+
+TEST_F(DisplayTest, CharacterIsDrawnBoldAtSize25FromTheCellCorner)
+{
+    const Vector pixel{3 * kCellWidth, 2 * kCellHeight};
+    const sf::Image bold25 = referenceGlyph(window(), 'W', 25, true, pixel);
+    const sf::Image regular25 = referenceGlyph(window(), 'W', 25, false, pixel);
+    const sf::Image bold24 = referenceGlyph(window(), 'W', 24, true, pixel);
+    ASSERT_FALSE(samePixels(bold25, regular25)); // the comparison can tell them apart
+    ASSERT_FALSE(samePixels(bold25, bold24));
+
+    ASSERT_EQ(DisplayManager::instance().drawCh({3, 2}, 'W', Color::Red), 0);
+
+    EXPECT_TRUE(samePixels(readBackFrame(window()), bold25));
 }
 
 TEST_F(DisplayTest, CellOneOneStartsAtPixel12Point8By32)

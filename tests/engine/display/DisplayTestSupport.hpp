@@ -52,7 +52,10 @@ public:
     // The font the build puts into the run folder, under the name the engine opens.
     void provideFont() const
     {
-        std::filesystem::create_symlink(std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf", path / "zp-font.ttf");
+        const std::filesystem::path font = std::filesystem::path(ZEPHRIN_RUN_DIR) / "zp-font.ttf";
+        if (!std::filesystem::exists(font))
+            throw std::runtime_error("the build has not made " + font.string());
+        std::filesystem::create_symlink(font, path / "zp-font.ttf");
     }
 
     void writeFile(const std::string& name, const std::string& contents) const
