@@ -19,9 +19,10 @@ namespace xserver {
 
 // Starts an Xvfb of our own and points DISPLAY at it; empty on failure. A server of its own
 // keeps other tests' windows from taking the pointer or the focus. It ends with this process.
-std::string startPrivateServer();
-// Polls until the window is viewable, at most timeoutMs.
-bool waitUntilViewable(unsigned long window, int timeoutMs);
+// With autorepeat, a held key repeats after 150 ms, every 30 ms; without, never.
+std::string startPrivateServer(bool autorepeat);
+// Polls until the window is viewable with its top-left corner at (x, y) on the screen, at most timeoutMs.
+bool waitUntilShownAt(unsigned long window, int x, int y, int timeoutMs);
 // What a window manager sends for the title bar's close button: WM_DELETE_WINDOW.
 bool requestClose(unsigned long window);
 } // namespace xserver
@@ -68,6 +69,16 @@ int xdotool(const std::string& arguments)
 {
     const std::string command = "timeout 10 xdotool " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str());
+}
+
+// Without a window manager SFML's own placement stands, and SFML 3 puts the window partly off
+// the screen, out of the pointer's reach. Moved to the corner, every pixel can be pointed at.
+// Then it gets the keyboard focus.
+bool showAndFocus(unsigned long window)
+{
+    const std::string id = std::to_string(window);
+    return window != 0 && xdotool("windowmove " + id + " 0 0") == 0 &&
+           xserver::waitUntilShownAt(window, 0, 0, kMapTimeoutMs) && xdotool("windowfocus --sync " + id) == 0;
 }
 
 std::string windowArgument()
@@ -170,25 +181,31 @@ std::vector<Key> heldKeys()
     return keys;
 }
 
-const std::string& privateDisplay()
+enum class Autorepeat { Off, On };
+
+// One server per process, and every test case runs in a process of its own.
+const std::string& privateDisplay(Autorepeat autorepeat = Autorepeat::Off)
 {
-    static const std::string display = xserver::startPrivateServer();
+    static const std::string display = xserver::startPrivateServer(autorepeat == Autorepeat::On);
     return display;
 }
 
 // Starts the engine in a fresh directory on a private X server, with its window focused and
-// one recording object in the world.
+// one recording object in the world. The server repeats held keys only where a test is about
+// key repeat: SFML filters the server's repeats, but now and then takes one for a release and
+// a new press (when the two arrive in different reads), which other tests need not suffer.
 class InputEndToEnd : public ::testing::Test {
 protected:
-    explicit InputEndToEnd(TempRunDir::Font font = TempRunDir::Font::Copied) : dir(font) {}
+    explicit InputEndToEnd(Autorepeat repeat = Autorepeat::Off, TempRunDir::Font font = TempRunDir::Font::Copied)
+        : autorepeat(repeat), dir(font)
+    {
+    }
 
     void SetUp() override
     {
-        ASSERT_FALSE(privateDisplay().empty()) << "Xvfb did not start";
+        ASSERT_FALSE(privateDisplay(autorepeat).empty()) << "Xvfb did not start";
         GameManager::instance().startUp();
-        ASSERT_NE(0ul, windowId());
-        ASSERT_TRUE(xserver::waitUntilViewable(windowId(), kMapTimeoutMs));
-        ASSERT_EQ(0, xdotool("windowfocus --sync " + windowArgument()));
+        ASSERT_TRUE(showAndFocus(windowId()));
         recorder = new EventRecorder;
         recorder->onStep = [this](int frame) { script.onStep(frame); };
     }
@@ -227,6 +244,7 @@ protected:
         return [] { return false; };
     }
 
+    Autorepeat autorepeat;
     TempRunDir dir;
     EventRecorder* recorder = nullptr; // owned by the world
     Script script;
@@ -241,8 +259,16 @@ TEST_F(InputEndToEnd, StartUpLogsEachManagerInOrder)
 
 TEST_F(InputEndToEnd, HeldKeyGivesOnePressHeldEveryFrameFromThePressAndOneRelease)
 {
-    // Longer than the X server's auto-repeat delay (660 ms), so repeats would show.
-    constexpr int kHeldFrames = 30;
+    constexpr int kHeldFrames = 10;
+    // The list changes only once the press or release has been delivered.
+    std::vector<Key> heldDuringPress{Key::Undefined};
+    std::vector<Key> heldDuringRelease;
+    recorder->onReceive = [&](const Received& entry) {
+        if (entry.isKey(Key::A, KeyAction::Pressed))
+            heldDuringPress = heldKeys();
+        if (entry.isKey(Key::A, KeyAction::Released))
+            heldDuringRelease = heldKeys();
+    };
     script.add("press A", send("keydown a"), until(Key::A, KeyAction::Held, kHeldFrames));
     script.add("release A", send("keyup a"), until(Key::A, KeyAction::Released));
     runScript();
@@ -264,23 +290,79 @@ TEST_F(InputEndToEnd, HeldKeyGivesOnePressHeldEveryFrameFromThePressAndOneReleas
     ASSERT_EQ(2u, pressFrame.size());
     EXPECT_TRUE(pressFrame[0].isKey(Key::A, KeyAction::Pressed));
     EXPECT_TRUE(pressFrame[1].isKey(Key::A, KeyAction::Held));
+    EXPECT_TRUE(heldDuringPress.empty());
+    EXPECT_EQ(std::vector<Key>{Key::A}, heldDuringRelease);
+    EXPECT_TRUE(heldKeys().empty());
+}
+
+// The A key's presses and releases, in order: 'v' for a press, '^' for a release.
+std::string pressesAndReleasesOfA(const std::vector<Received>& received)
+{
+    std::string changes;
+    for (const Received& entry : received) {
+        if (entry.isKey(Key::A, KeyAction::Pressed))
+            changes += 'v';
+        if (entry.isKey(Key::A, KeyAction::Released))
+            changes += '^';
+    }
+    return changes;
+}
+
+// A held key repeats as a press without a release ("vv"); SFML's rare misreading of a
+// repeat shows as a release and a press ("v^v^") and is no repeat.
+bool hasRepeatedPress(const std::string& changes)
+{
+    return changes.find("vv") != std::string::npos;
+}
+
+class InputEndToEndWithAutorepeat : public InputEndToEnd {
+protected:
+    InputEndToEndWithAutorepeat() : InputEndToEnd(Autorepeat::On) {}
+    // Holding A this many frames (about 1 s) gives about 30 repeats when repeat is on.
+    static constexpr int kHeldFrames = 30;
+};
+
+TEST_F(InputEndToEndWithAutorepeat, KeyRepeatIsOffSoAHeldKeyIsNotPressedAgain)
+{
+    script.add("hold A", send("keydown a"), until(Key::A, KeyAction::Held, kHeldFrames));
+    script.add("release A", send("keyup a"), until(Key::A, KeyAction::Released));
+    runScript();
+
+    const std::string changes = pressesAndReleasesOfA(received());
+    EXPECT_FALSE(hasRepeatedPress(changes)) << changes;
+    EXPECT_EQ('^', changes.back()) << changes;
     EXPECT_TRUE(heldKeys().empty());
 }
 
 // InputManager::shutDown switches auto-repeat back on: the repeated presses are delivered,
 // but the key is recorded once and so held once per frame.
-TEST_F(InputEndToEnd, RepeatedPressesOfAHeldKeyAreRecordedOnce)
+TEST_F(InputEndToEndWithAutorepeat, RepeatedPressesOfAHeldKeyAreRecordedOnce)
 {
     InputManager::instance().shutDown();
-    script.add("press A until it repeats", send("keydown a"), until(Key::A, KeyAction::Pressed, 3));
+    int repeatsWhileHeld = 0;
+    recorder->onReceive = [&](const Received& entry) {
+        const std::vector<Key> held = heldKeys();
+        if (entry.isKey(Key::A, KeyAction::Pressed) && !held.empty()) {
+            ++repeatsWhileHeld;
+            EXPECT_EQ(std::vector<Key>{Key::A}, held);
+        }
+    };
+    script.add("hold A until it repeats", send("keydown a"), until(Key::A, KeyAction::Pressed, 3));
     script.add("release A", send("keyup a"), until(Key::A, KeyAction::Released));
     runScript();
 
+    EXPECT_TRUE(hasRepeatedPress(pressesAndReleasesOfA(received())));
+    EXPECT_GT(repeatsWhileHeld, 0);
     const Received* released = findKey(received(), Key::A, KeyAction::Released);
     ASSERT_NE(nullptr, released);
-    for (int frame = findKey(received(), Key::A, KeyAction::Pressed)->frame; frame < released->frame; ++frame) {
+    for (int frame = findKey(received(), Key::A, KeyAction::Pressed)->frame; frame <= released->frame; ++frame) {
         SCOPED_TRACE(frame);
-        EXPECT_EQ(1, countKey(keysInFrame(received(), frame), Key::A, KeyAction::Held));
+        const std::vector<Received> keys = keysInFrame(received(), frame);
+        EXPECT_LE(countKey(keys, Key::A, KeyAction::Held), 1);
+        // A frame with a repeat and no release still holds A once.
+        if (countKey(keys, Key::A, KeyAction::Pressed) > 0 && countKey(keys, Key::A, KeyAction::Released) == 0) {
+            EXPECT_EQ(1, countKey(keys, Key::A, KeyAction::Held));
+        }
     }
     EXPECT_TRUE(heldKeys().empty());
 }
@@ -440,6 +522,11 @@ TEST_F(InputEndToEnd, ClicksAndMovesArriveInGridCellsAndEachClickIsLoggedAfterDe
         {MouseAction::Clicked, MouseButton::Extra2, corner},
     };
     const std::vector<Received> mouse = mouseEvents(received());
+    std::string seen;
+    for (const Received& entry : mouse)
+        seen += std::to_string(static_cast<int>(entry.mouseAction)) + "/" + std::to_string(static_cast<int>(entry.button)) +
+                " (" + std::to_string(entry.position.x) + ", " + std::to_string(entry.position.y) + ") ";
+    SCOPED_TRACE(seen);
     ASSERT_EQ(expected.size(), mouse.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -491,8 +578,7 @@ TEST_F(InputEndToEnd, ClosingTheWindowEndsTheLoopAfterTheEventsQueuedWithIt)
     GameManager& game = GameManager::instance();
     game.startUp();
     const unsigned long window = windowId();
-    if (window == 0 || !xserver::waitUntilViewable(window, kMapTimeoutMs) ||
-        xdotool("windowfocus --sync " + std::to_string(window)) != 0)
+    if (!showAndFocus(window))
         std::_Exit(kSetUpFailed);
     auto* recorder = new EventRecorder;
     Script script;
@@ -524,7 +610,7 @@ TEST(InputEndToEndProcess, ClosingTheWindowEndsTheGameWithStatusZeroAndAComplete
 // and changes nothing, so key repeat stays on and the held list keeps its entries.
 class InputEndToEndWithoutFont : public InputEndToEnd {
 protected:
-    InputEndToEndWithoutFont() : InputEndToEnd(TempRunDir::Font::Missing) {}
+    InputEndToEndWithoutFont() : InputEndToEnd(Autorepeat::On, TempRunDir::Font::Missing) {}
 };
 
 TEST_F(InputEndToEndWithoutFont, RefusedStartUpLeavesKeyRepeatOnAndTheHeldListAlone)
@@ -535,9 +621,10 @@ TEST_F(InputEndToEndWithoutFont, RefusedStartUpLeavesKeyRepeatOnAndTheHeldListAl
     EXPECT_EQ(-1, InputManager::instance().startUp());
     EXPECT_EQ(std::vector<Key>{Key::B}, heldKeys());
 
-    script.add("press A until it repeats", send("keydown a"), until(Key::A, KeyAction::Pressed, 3));
+    script.add("hold A until it repeats", send("keydown a"), until(Key::A, KeyAction::Pressed, 3));
     script.add("release A", send("keyup a"), until(Key::A, KeyAction::Released));
     runScript();
+    EXPECT_TRUE(hasRepeatedPress(pressesAndReleasesOfA(received())));
     EXPECT_EQ(std::vector<Key>{Key::B}, heldKeys());
     const std::vector<std::string> log = dir.logMessages();
     ASSERT_EQ(kStartUpLines.size() + 1, log.size());
@@ -560,12 +647,14 @@ namespace xserver {
 
 namespace {
 constexpr const char* kScreen = "1280x1024x24";
+constexpr const char* kRepeatDelayMs = "150";
+constexpr const char* kRepeatIntervalMs = "30";
 
 // Held open until the process ends: Xvfb -terminate then ends with the last client.
 ::Display* keepAlive = nullptr;
 } // namespace
 
-std::string startPrivateServer()
+std::string startPrivateServer(bool autorepeat)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -579,8 +668,12 @@ std::string startPrivateServer()
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", "-terminate",
-               static_cast<char*>(nullptr));
+        if (autorepeat)
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", "-terminate",
+                   "-ardelay", kRepeatDelayMs, "-arinterval", kRepeatIntervalMs, static_cast<char*>(nullptr));
+        else
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", "-terminate",
+                   "-r", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -598,21 +691,26 @@ std::string startPrivateServer()
     return keepAlive != nullptr ? display : "";
 }
 
-bool waitUntilViewable(unsigned long window, int timeoutMs)
+bool waitUntilShownAt(unsigned long window, int x, int y, int timeoutMs)
 {
     ::Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool viewable = false;
-    while (!viewable && std::chrono::steady_clock::now() < deadline) {
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() < deadline) {
         XWindowAttributes attributes;
-        viewable = XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
-        if (!viewable)
+        int screenX = -1;
+        int screenY = -1;
+        Window child = 0;
+        shown = XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable &&
+                XTranslateCoordinates(display, window, attributes.root, 0, 0, &screenX, &screenY, &child) &&
+                screenX == x && screenY == y;
+        if (!shown)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     XCloseDisplay(display);
-    return viewable;
+    return shown;
 }
 
 bool requestClose(unsigned long window)
