@@ -213,6 +213,7 @@ class Game:
         self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.xserver.env(),
                                         stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
         self.window = self.wait_for_window(window_timeout)
+        self.place()
         self.focus()
         return self
 
@@ -225,7 +226,18 @@ class Game:
                                  check=False)
             ids = found.split()
             return ids[0] if ids else None
-        return wait_until(visible, timeout, "the game window", interval=0.05)
+        try:
+            return wait_until(visible, timeout, f"a window titled {GAME_TITLE!r}", interval=0.05)
+        except DriverError as error:
+            # Say what is there instead: on this private server every window is the game's.
+            others = self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split()
+            names = [self.xdotool("getwindowname", window, check=False).strip() for window in others]
+            raise DriverError(f"{error}; visible windows: {names}") from None
+
+    def place(self):
+        # Some SFML versions centre the window on a desktop larger than Xvfb's screen, leaving
+        # part of it off screen, where X keeps no picture of it: put it in the corner.
+        self.xdotool("windowmove", "--sync", self.window, "0", "0")
 
     def focus(self):
         # No window manager under Xvfb: give the window the keyboard focus directly.
@@ -326,7 +338,7 @@ class Game:
         try:
             return wait_until(shown, timeout, what, interval=0.05)
         except DriverError:
-            self.grab().save(os.path.join(self.folder, "last-screen.ppm"))
+            self.grab().save_png(os.path.join(self.folder, "last-screen.png"))
             raise
 
 

@@ -13,6 +13,7 @@ ZONE_KEYS = {1: "e", 2: "f", 3: "j", 4: "i"}
 # error either way still strikes; the press is sent half a frame before that frame's input
 # poll, so the poll of that very frame delivers it.
 AIM_FRAMES = 88
+CROSSING_FRAMES = 90
 LEAD_SECONDS = FRAME_SECONDS / 2
 
 

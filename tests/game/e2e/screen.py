@@ -75,9 +75,13 @@ class Image:
 
     def differing(self, other, box, color=None, other_dy=0):
         """(pixels that differ, pixels inked) over box = (x0, y0, x1, y1) of self, against other
-        shifted by other_dy rows. Where other has no ink, a pixel of self differs only when it is
-        of the given colour (shaded), so that other objects showing through a text's gaps do
-        not count; without a colour any ink there differs."""
+        shifted by other_dy rows.
+
+        With a colour, text drawn over other objects still matches: where other has ink, self
+        must be at least as bright in the colour's channels (blending over anything only adds
+        to them); where other has no ink, a pixel of self differs only when it is of that
+        colour, so objects showing through the text's gaps do not count. Without a colour the
+        two must simply look alike."""
         x0, y0, x1, y1 = clip(box, self)
         different = inked = 0
         for y in range(y0, y1):
@@ -89,7 +93,11 @@ class Image:
                 b = theirs[i:i + 3]
                 if max(b) > PIXEL_TOLERANCE:
                     inked += 1
-                    if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > PIXEL_TOLERANCE:
+                    if color is None:
+                        unlike = max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > PIXEL_TOLERANCE
+                    else:
+                        unlike = any(c and p < q - PIXEL_TOLERANCE for p, q, c in zip(a, b, color))
+                    if unlike:
                         different += 1
                 elif max(a) > PIXEL_TOLERANCE and (color is None or shade_of(a, color)):
                     inked += 1

@@ -11,7 +11,7 @@ import time
 import logcheck
 import screen
 from gamedriver import Game, XServer, level_schedule, wait_until
-from notebot import NoteBot
+from notebot import CROSSING_FRAMES, NoteBot
 
 TIMEOUT = 10
 LEVEL_FILE = "levels/level1.txt"
@@ -58,7 +58,11 @@ def strike_first_note(game, zones):
     _, schedule = level_schedule(game.data_file(LEVEL_FILE))
     order = sorted((frame, i, zone) for frame, zs in schedule.items() for i, zone in enumerate(zs) if frame >= 0)
     position, target = next((n, (frame, zone)) for n, (frame, _, zone) in enumerate(order) if zone in zones)
-    bot = NoteBot(game, schedule, position + 1, strike=lambda frame, zone: (frame, zone) == target).start()
+    bot = NoteBot(game, schedule, position + 1, strike=lambda frame, zone: (frame, zone) == target)
+    # Struck as it crosses the zone's centre: a zone without its sprite has a box of its own
+    # choosing, which surely holds the centre but may not reach the usual window's middle.
+    bot.aim_frames = CROSSING_FRAMES
+    bot.start()
     bot.wait(timeout=target[0] * 0.033 + TIMEOUT)
     game.wait_for_views([screen.hud_view("score", 1)], TIMEOUT, f"score 1 after striking the zone-{target[1]} note")
 
