@@ -6,8 +6,9 @@
 #include "game/Level.hpp"
 #include "game/LevelOneScene.hpp"
 
+#include "support/Unprivileged.hpp"
+
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -178,39 +179,26 @@ TEST_P(LevelFileHostile, IsReportedStoresNothingClosesTheFileAndTheGameGoesOn)
 INSTANTIATE_TEST_SUITE_P(Files, LevelFileHostile, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
-// Root reads every file whatever its permissions, so the load runs in a child process that
-// has given up root for the unprivileged "nobody".
 TEST_F(LevelFileHostile, FileWithoutReadPermissionReadsAsEmpty)
 {
-    constexpr uid_t kNobody = 65534;
     writeFile(kFile, "song.ogg\n1 10\n");
     ASSERT_EQ(chmod(kFilePath, 0), 0);
-    if (geteuid() != 0 && access(kFilePath, R_OK) == 0)
-        GTEST_SKIP() << "this user can read a file without read permission";
-    // The child must reach the file as "nobody".
-    std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
-    std::filesystem::permissions("levels", std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    testsupport::letOthersSearch(folder);
+    testsupport::letOthersSearch("levels");
     const std::size_t linesBefore = logLines().size();
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(2);
+    const int result = testsupport::runUnprivileged([] {
         if (access(kFilePath, R_OK) == 0)
-            _exit(3);
+            return 3; // this user reads it all the same
         auto* level = new Level;
         level->loadFile(kFile);
         const bool empty = level->getNoteCount() == 0 && level->isFinished() &&
                            zp::ResourceManager::instance().findMusic(Level::kMusicLabel) == nullptr;
-        _exit(empty ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
-    ASSERT_NE(WEXITSTATUS(status), 3) << "nobody can still read the file";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return empty ? 0 : 1;
+    });
+    ASSERT_NE(result, testsupport::kCouldNotDropRoot);
+    ASSERT_NE(result, 3) << "the file is readable without read permission";
+    EXPECT_EQ(result, 0);
 
     std::vector<std::string> written = logLines();
     written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(linesBefore));
