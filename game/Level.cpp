@@ -206,13 +206,32 @@ void Level::spawnDueNotes()
     const auto entry = schedule.find(due);
     if (entry == schedule.end())
         return;
+    int unplayable = 0;
     for (const int zone : entry->second) {
+        // The full world would not take the note in: it would never move, never leave and
+        // never be deleted, and the level could not end.
+        if (zp::WorldManager::instance().getUpdates().isFull()) {
+            ++unplayable;
+            continue;
+        }
         zp::LogManager::instance().logMessage("Spawned Note with FrameCount %d on frame %d", due, levelFrame);
         auto* note = new Note(zone);
         if (spawnedNotes && !spawnedNotes->isFull())
             spawnedNotes->append(note);
         addToCurrentScene(note);
     }
+    if (unplayable > 0)
+        countUnplayable(unplayable, due);
+}
+
+void Level::countUnplayable(int notes, int frameCount)
+{
+    zp::LogManager::instance().logMessage("Level::spawnDueNotes(): World full: %d notes with FrameCount %d counted as missed",
+                                          notes, frameCount);
+    notesRemaining -= notes;
+    remainingView->setValue(notesRemaining);
+    if (notesRemaining <= 0)
+        advanceEndCount();
 }
 
 void Level::advanceEndCount()

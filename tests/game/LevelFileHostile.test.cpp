@@ -3,6 +3,7 @@
 
 #include "LevelPlay.hpp"
 
+#include "engine/display/ViewObject.hpp"
 #include "game/Level.hpp"
 #include "game/LevelOneScene.hpp"
 
@@ -203,6 +204,34 @@ TEST_F(LevelFileHostile, FileWithoutReadPermissionReadsAsEmpty)
     std::vector<std::string> written = logLines();
     written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(linesBefore));
     EXPECT_EQ(written, musicErrors("sounds\\"));
+}
+
+// More notes on one frame than the world can hold: those it cannot take in would never move,
+// leave or be deleted. They are counted as missed at once, so the level still ends.
+TEST_F(LevelFileHostile, NotesTheFullWorldCannotTakeAreMissedAtOnce)
+{
+    constexpr int kNotes = 1100;
+    std::string text = "song.ogg\n";
+    for (int i = 0; i < kNotes; ++i)
+        text += "1 1\n";
+    Level& level = playLevelOne(text);
+    const int room = zp::ObjectList::kMaxObjects - zp::WorldManager::instance().getUpdates().getCount();
+
+    advance(2); // frame count 1 is spawned on the second step
+
+    const int spawned = static_cast<int>(linesStartingWith("Spawned Note with FrameCount 1 on frame -89").size());
+    EXPECT_EQ(spawned, room);
+    EXPECT_EQ(countOfType("Note"), room);
+    EXPECT_EQ(linesStartingWith("Level::spawnDueNotes()"),
+              std::vector<std::string>{"Level::spawnDueNotes(): World full: " + std::to_string(kNotes - room) +
+                                       " notes with FrameCount 1 counted as missed"});
+    EXPECT_EQ(level.getNotesRemaining(), room);
+    EXPECT_EQ(level.getRemainingView()->getValue(), room);
+
+    // The notes that did spawn fly past their zone and are missed; then the level ends.
+    advance(400);
+    EXPECT_TRUE(inMenu());
+    EXPECT_EQ(countOfType("Note"), 0);
 }
 
 } // namespace
