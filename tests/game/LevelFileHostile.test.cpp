@@ -229,7 +229,8 @@ TEST_F(LevelFileHostile, NotesTheFullWorldCannotTakeAreMissedAtOnce)
     EXPECT_EQ(level.getRemainingView()->getValue(), room);
 
     // The notes that did spawn fly past their zone and are missed; then the level ends.
-    advance(400);
+    for (int chunk = 0; chunk < 8 && !inMenu(); ++chunk)
+        advance(50);
     EXPECT_TRUE(inMenu());
     EXPECT_EQ(countOfType("Note"), 0);
 }
