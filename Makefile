@@ -1,7 +1,7 @@
 # A thin wrapper over CMake: installs what is missing, configures, builds, then plays or tests.
 BUILD      ?= build
 SFML_MAJOR ?= 2
-BUILD_TYPE ?= RelWithDebInfo
+BUILD_TYPE ?= Release
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 

@@ -1,12 +1,15 @@
 // Runs the real game loop in the real window for a number of frames under one load and prints
 // what each frame cost, how regular the frames were and how far the loop drifted from 33 ms a frame.
 //
-//   frame-harness <menu|level3|worst> [frames] [data folder]
+//   frame-harness <menu|level3|worst> [frames] [data folder] [one-by-one]
+//
+// "one-by-one" draws every character with its own draw call instead of one batch per frame.
 
 #include "bench/FrameLoads.hpp"
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/FrameTiming.hpp"
 #include "engine/core/GameManager.hpp"
+#include "engine/display/DisplayManager.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -67,7 +70,7 @@ void report(const std::string& load, const std::vector<std::int64_t>& readings, 
     const double wall = static_cast<double>(readings[static_cast<std::size_t>(frames) * 4 - 1] - readings[0]) / 1000.0;
     const double drift = frames * budget - wall;
 
-    std::printf("load %-7s frames %d\n", load.c_str(), frames);
+    std::printf("load %s, frames %d\n", load.c_str(), frames);
     std::printf("  work/frame   median %7.3f ms (%5.1f%% of budget)   p99 %7.3f ms (%5.1f%%)\n",
                 percentile(work, 0.5), 100.0 * percentile(work, 0.5) / budget, percentile(work, 0.99),
                 100.0 * percentile(work, 0.99) / budget);
@@ -85,6 +88,7 @@ int main(int argc, char** argv)
     const std::string load = argc > 1 ? argv[1] : "worst";
     const int frames = argc > 2 ? std::atoi(argv[2]) : kDefaultFrames;
     const std::filesystem::path data = argc > 3 ? argv[3] : ZEPHRIN_RUN_DIR;
+    const bool oneByOne = argc > 4 && std::string(argv[4]) == "one-by-one";
     if (frames < 2 || !isKnownLoad(load)) {
         std::fprintf(stderr, "usage: frame-harness <menu|level3|worst> [frames >= 2] [data folder]\n");
         return 2;
@@ -95,6 +99,7 @@ int main(int argc, char** argv)
     RecordingClock clock;
     clock.readings.reserve(static_cast<std::size_t>(frames) * 4 + 16);
     game.startUp();
+    zp::DisplayManager::instance().setBatching(!oneByOne);
     prepareLoad(load);
     game.setFrameClock(clock);
     int framesRun = 0;
@@ -103,6 +108,6 @@ int main(int argc, char** argv)
             game.setGameOver(true);
     });
     game.run();
-    report(load, clock.readings, frames);
+    report(load + (oneByOne ? " (one draw call per character)" : ""), clock.readings, frames);
     return 0;
 }

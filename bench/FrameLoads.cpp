@@ -5,7 +5,9 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/Object.hpp"
 #include "engine/world/WorldManager.hpp"
+#include "engine/core/GameManager.hpp"
 #include "game/GameStartUp.hpp"
+#include "game/LevelThreeScene.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,7 @@ constexpr const char* kWandererSprite = "wanderer";
 void loadWandererSprite()
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "zephrin-bench-wanderer.txt";
-    std::ofstream(file) << "2\n3\n2\n2\ncyan\n/-\\\n\\-/\n\\-/\n/-\\\n";
+    std::ofstream(file) << "2\n1\n1\n2\ncyan\no\nO\n";
     zp::ResourceManager::instance().loadSprite(file.string(), kWandererSprite);
     std::filesystem::remove(file);
 }
@@ -79,7 +81,7 @@ void prepareWorstCase()
 
 bool isKnownLoad(const std::string& load)
 {
-    return load == "menu" || load == "worst";
+    return load == "menu" || load == "level3" || load == "worst";
 }
 
 void prepareLoad(const std::string& load)
@@ -89,4 +91,7 @@ void prepareLoad(const std::string& load)
         return;
     }
     startGame();
+    // Level 3 as the level select would open it: its notes fly, spawn on time and are missed.
+    if (load == "level3")
+        zp::GameManager::instance().switchToScene(LevelThreeScene::instance());
 }

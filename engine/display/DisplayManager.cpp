@@ -44,10 +44,22 @@ bool openFont(sf::Font& font, const std::string& file)
 }
 
 const std::array<sf::Color, 8> kPalette = {
-    sf::Color(0, 0, 0, 255),     sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),
-    sf::Color(255, 255, 0, 255), sf::Color(0, 0, 255, 255),   sf::Color(255, 0, 255, 255),
-    sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
+    sf::Color(0, 0, 0, 255),   sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),   sf::Color(255, 255, 0, 255),
+    sf::Color(0, 0, 255, 255), sf::Color(255, 0, 255, 255), sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
 };
+
+// Without a window manager SFML 3 puts a new window in the screen's far corner, partly off it.
+void centreOnDesktop(sf::RenderWindow& window)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+#if SFML_VERSION_MAJOR >= 3
+    const sf::Vector2i screen(desktop.size);
+#else
+    const sf::Vector2i screen(static_cast<int>(desktop.width), static_cast<int>(desktop.height));
+#endif
+    const sf::Vector2i size(window.getSize());
+    window.setPosition({std::max(0, (screen.x - size.x) / 2), std::max(0, (screen.y - size.y) / 2)});
+}
 
 } // namespace
 
@@ -94,13 +106,18 @@ int DisplayManager::startUp()
 
 bool DisplayManager::openWindow()
 {
-    if (!displayReachable())
+    // Held until SFML has its own connection, so the X server never sees its client count drop to zero.
+    const XDisplayProbe probe;
+    if (!probe.reachable())
         return false;
     window = std::make_unique<sf::RenderWindow>();
-    window->create(videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
-                   kDefaultWindowTitle, sf::Style::Default);
-    if (window->isOpen())
+    window->create(
+        videoMode(static_cast<unsigned int>(windowWidthPixels), static_cast<unsigned int>(windowHeightPixels)),
+        kDefaultWindowTitle, sf::Style::Default);
+    if (window->isOpen()) {
+        centreOnDesktop(*window);
         return true;
+    }
     // A window that failed to open must not count as one: the next startUp tries again.
     window.reset();
     return false;
@@ -112,6 +129,7 @@ void DisplayManager::shutDown()
         window->close();
         window.reset();
     }
+    batch.clear();
     started = false;
 }
 
@@ -145,6 +163,10 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     const float x = cellWidth() * (position.x - corner.x);
     const float y = cellHeight() * (position.y - corner.y);
 
+    if (batching) {
+        batch.add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
+        return 0;
+    }
     sf::Text& glyph = characterText();
     glyph.setString(sf::String(ch));
     glyph.setCharacterSize(characterSize());
@@ -152,6 +174,18 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     glyph.setPosition({x, y});
     window->draw(glyph);
     return 0;
+}
+
+void DisplayManager::setBatching(bool batched)
+{
+    flushCharacters(); // what was gathered keeps its place under what comes next
+    batching = batched;
+}
+
+void DisplayManager::flushCharacters()
+{
+    if (window)
+        batch.flush(*window, font);
 }
 
 int DisplayManager::drawText(Vector position, std::string text, Color color)
@@ -167,6 +201,7 @@ void DisplayManager::showFrame()
 {
     if (!window)
         return;
+    flushCharacters();
     window->display();
     window->clear(backgroundColor);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Manager.hpp"
 #include "engine/display/Color.hpp"
+#include "engine/display/GlyphBatch.hpp"
 #include "engine/world/Vector.hpp"
 
 #include <SFML/Graphics/Color.hpp>
@@ -36,6 +37,13 @@ public:
     // Presents the frame, then clears the window for the next one.
     void showFrame();
 
+    // Characters are gathered into one batch and drawn with a single call when the frame is
+    // shown, instead of one draw call each; the picture is the same either way.
+    void setBatching(bool batched);
+    bool isBatching() const { return batching; }
+    // Draws the characters gathered so far into the window (showFrame does this itself).
+    void flushCharacters();
+
     sf::RenderWindow* renderWindow() { return window.get(); }
     const sf::Font& getFont() const { return font; }
 
@@ -63,8 +71,10 @@ private:
     int windowHeightPixels = 768;
     int columns = 80;
     int rows = 24;
-    // One text, bound to the font once and reused for every character.
+    // One text, bound to the font once and reused for every character drawn one by one.
     std::unique_ptr<sf::Text> text;
+    GlyphBatch batch;
+    bool batching = true;
     DrawListener drawListener;
 };
 

@@ -23,8 +23,8 @@ void Frame::draw(Vector position, Color color) const
     const std::size_t available = characters.size();
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(column);
+            const std::size_t index =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
             if (index >= available)
                 return;
             const Vector cell{position.x + static_cast<float>(column) - xOffset,

@@ -5,6 +5,9 @@
 #include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/System/String.hpp>
+#include <SFML/Graphics/View.hpp>
+
+
 
 namespace zp {
 
@@ -55,7 +58,29 @@ bool drawsNothing(std::uint32_t codePoint)
     return codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
 }
 
+// Draws with a view that leaves positions as they are: the vertices are already in clip space.
+const sf::View kClipSpaceView({0.0f, 0.0f}, {2.0f, -2.0f});
+
 } // namespace
+
+// sf::Text leaves its translation to the graphics driver, which folds it into the view's
+// projection before it meets the vertex. The same arithmetic, in the same order, is done here
+// so that every vertex lands on exactly the same spot as the character's own text would put it.
+void GlyphBatch::toClipSpace(const sf::View& view)
+{
+    const float* projection = view.getTransform().getMatrix(); // column-major 4 x 4
+    const float scaleX = projection[0];
+    const float scaleY = projection[5];
+    clipVertices.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const sf::Vector2f translation = translations[i];
+        const float offsetX = scaleX * translation.x + projection[12];
+        const float offsetY = scaleY * translation.y + projection[13];
+        sf::Vertex vertex = vertices[i];
+        vertex.position = {scaleX * vertex.position.x + offsetX, scaleY * vertex.position.y + offsetY};
+        clipVertices[i] = vertex;
+    }
+}
 
 void GlyphBatch::add(const sf::Font& font, unsigned int characterSize, sf::Vector2f position, char ch, sf::Color color)
 {
@@ -65,11 +90,12 @@ void GlyphBatch::add(const sf::Font& font, unsigned int characterSize, sf::Vecto
     size = characterSize;
     const sf::Glyph& glyph = font.getGlyph(text[0], characterSize, true);
     const QuadCorners quad = cornersOf(glyph);
-    // Computed as sf::Text does: the quad in the text's own frame, whose baseline lies one
-    // character size down, then moved to the text's position.
+    // As sf::Text builds it: the quad in the text's own frame, whose baseline lies one character
+    // size down; the text's position is applied when the batch is drawn.
     const float baseline = static_cast<float>(characterSize);
-    const sf::Vector2f topLeft(quad.topLeft.x + position.x, (baseline + quad.topLeft.y) + position.y);
-    const sf::Vector2f bottomRight(quad.bottomRight.x + position.x, (baseline + quad.bottomRight.y) + position.y);
+    const sf::Vector2f topLeft(quad.topLeft.x, baseline + quad.topLeft.y);
+    const sf::Vector2f bottomRight(quad.bottomRight.x, baseline + quad.bottomRight.y);
+    translations.insert(translations.end(), kVerticesPerGlyph, position);
 
     const sf::Vertex a = vertexAt(topLeft, color, quad.textureTopLeft);
     const sf::Vertex b = vertexAt({bottomRight.x, topLeft.y}, color, {quad.textureBottomRight.x, quad.textureTopLeft.y});
@@ -82,13 +108,18 @@ void GlyphBatch::flush(sf::RenderTarget& target, const sf::Font& font)
 {
     if (vertices.empty())
         return;
+    toClipSpace(target.getView());
+    const sf::View saved = target.getView();
+    target.setView(kClipSpaceView);
     sf::RenderStates states;
     states.texture = &font.getTexture(size);
 #if SFML_VERSION_MAJOR >= 3
     states.coordinateType = sf::CoordinateType::Pixels;
 #endif
-    target.draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
+    target.draw(clipVertices.data(), clipVertices.size(), sf::PrimitiveType::Triangles, states);
+    target.setView(saved);
     vertices.clear();
+    translations.clear();
 }
 
 } // namespace zp

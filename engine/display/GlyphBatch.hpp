@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <vector>
@@ -20,13 +21,25 @@ public:
     // Draws everything added since the last flush, in the order added, and empties the batch.
     void flush(sf::RenderTarget& target, const sf::Font& font);
 
+    // Forgets what was added without drawing it.
+    void clear()
+    {
+        vertices.clear();
+        translations.clear();
+    }
     bool isEmpty() const { return vertices.empty(); }
     std::size_t characterCount() const { return vertices.size() / kVerticesPerGlyph; }
 
 private:
     static constexpr std::size_t kVerticesPerGlyph = 6;
 
+    void toClipSpace(const sf::View& view);
+
+    // Each vertex in the frame of its own character, and where that character stands.
     std::vector<sf::Vertex> vertices;
+    std::vector<sf::Vector2f> translations;
+    std::vector<sf::Vertex> clipVertices; // reused from frame to frame
+
     unsigned int size = 0;
 };
 

@@ -19,7 +19,7 @@ float rowFor(int row, bool border, float viewHeight)
     default: return border ? viewHeight - 2.0f : viewHeight - 1.0f;
     }
 }
-}
+} // namespace
 
 ViewObject::ViewObject()
 {

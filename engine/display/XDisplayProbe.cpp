@@ -5,13 +5,12 @@
 
 namespace zp {
 
-bool displayReachable()
+XDisplayProbe::XDisplayProbe() : connection(XOpenDisplay(nullptr)) {}
+
+XDisplayProbe::~XDisplayProbe()
 {
-    ::Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    XCloseDisplay(display);
-    return true;
+    if (connection != nullptr)
+        XCloseDisplay(static_cast<::Display*>(connection));
 }
 
 } // namespace zp

@@ -53,7 +53,7 @@ int Object::setSprite(const std::string& label)
     sprite = found;
     const float width = static_cast<float>(found->getWidth());
     const float height = static_cast<float>(found->getHeight());
-    box = Box{Vector{-width / 2.0f, -height / 2.0f}, width, height};
+    setBox(Box{Vector{-width / 2.0f, -height / 2.0f}, width, height});
     return 0;
 }
 

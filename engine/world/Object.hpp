@@ -4,6 +4,7 @@
 #include "engine/world/Solidity.hpp"
 #include "engine/world/Vector.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace zp {
@@ -37,7 +38,11 @@ public:
     void setAltitude(int layer) { altitude = layer; }
 
     Vector getPosition() const { return position; }
-    void setPosition(Vector where) { position = where; }
+    void setPosition(Vector where)
+    {
+        position = where;
+        ++geometryChanges;
+    }
 
     Vector getDirection() const { return direction; }
     void setDirection(Vector towards) { direction = towards; }
@@ -49,7 +54,11 @@ public:
     Vector nextPosition() const;
 
     Solidity getSolidity() const { return solidity; }
-    void setSolidity(Solidity kind) { solidity = kind; }
+    void setSolidity(Solidity kind)
+    {
+        solidity = kind;
+        ++geometryChanges;
+    }
 
     Sprite* getSprite() const { return sprite; }
     // Attaches the sprite registered under label and sizes the box to it, centred on the position.
@@ -61,9 +70,21 @@ public:
     void setSlowdownCount(int count) { slowdownCount = count; }
 
     const Box& getBox() const { return box; }
-    void setBox(const Box& bounds) { box = bounds; }
+    void setBox(const Box& bounds)
+    {
+        box = bounds;
+        ++geometryChanges;
+    }
+
+    // Counts every change, to any object, of what collision searches look at (position, box,
+    // solidity) and of the world's membership; the WorldManager keeps a copy of those while
+    // the count stands still.
+    static std::uint64_t geometryChangeCount() { return geometryChanges; }
+    static void noteGeometryChange() { ++geometryChanges; }
 
 private:
+    inline static std::uint64_t geometryChanges = 0;
+
     int id = 0;
     int altitude = kDefaultAltitude;
     std::string type;

@@ -5,13 +5,17 @@
 #include "engine/events/EventOut.hpp"
 #include "engine/world/Object.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zp {
 
 namespace {
 // A move shorter than this is dropped, so very slow objects never move.
 constexpr float kMinimumMove = 0.1f;
+
+const Box kNeverOverlaps{Vector{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}, 0.0f, 0.0f};
 
 bool onDisplayGrid(Vector position, float columns, float rows)
 {
@@ -49,11 +53,13 @@ void WorldManager::shutDown()
 void WorldManager::registerObject(Object* object)
 {
     updates.append(object);
+    Object::noteGeometryChange();
 }
 
 void WorldManager::unregisterObject(Object* object)
 {
     updates.remove(object);
+    Object::noteGeometryChange();
 }
 
 void WorldManager::scheduleDeletion(Object* object)
@@ -93,7 +99,7 @@ void WorldManager::moveAll()
         // would make a 0.1-cell step longer than 0.1 at some places and shorter at others.
         const Vector step = object.getDirection() * object.getSpeed();
         if (std::hypot(step.x, step.y) > kMinimumMove)
-            tryMove(object, object.nextPosition());
+            tryMoveAt(object, i, object.nextPosition());
     }
 }
 
@@ -106,28 +112,67 @@ void WorldManager::destroyScheduled()
     deletions.clear();
 }
 
-ObjectList WorldManager::findCollisions(const Object& object, Vector where) const
+void WorldManager::takeCollider(const Object& object, int index) const
 {
     const DisplayManager& display = DisplayManager::instance();
-    const float columns = static_cast<float>(display.gridColumns());
-    const float rows = static_cast<float>(display.gridRows());
-    const Box moved = worldBox(object, where);
+    const bool onGrid = onDisplayGrid(object.getPosition(), static_cast<float>(display.gridColumns()),
+                                      static_cast<float>(display.gridRows()));
+    // A box that cannot overlap anything: NaN fails every comparison of the overlap test.
+    const Box placed = onGrid && object.getSolidity() != Solidity::Intangible ? worldBox(object) : kNeverOverlaps;
+    const auto at = static_cast<std::size_t>(index);
+    colliders.left[at] = placed.corner.x;
+    colliders.top[at] = placed.corner.y;
+    colliders.width[at] = placed.width;
+    colliders.height[at] = placed.height;
+}
 
-    ObjectList collisions;
-    for (Object* other : updates) {
-        const Vector at = other->getPosition();
-        const Box& box = other->getBox();
-        const Box placed{at + box.corner, box.width, box.height};
-        // Cheapest tests first: this runs for every pair of objects each frame.
-        if (!boxesOverlap(moved, placed) || !onDisplayGrid(at, columns, rows) || other == &object)
-            continue;
-        if (other->getSolidity() != Solidity::Intangible)
-            collisions.append(other);
+void WorldManager::refreshColliders() const
+{
+    if (collidersTaken == Object::geometryChangeCount())
+        return;
+    for (int i = 0; i < updates.getCount(); ++i)
+        takeCollider(*updates[i], i);
+    collidersTaken = Object::geometryChangeCount();
+}
+
+void WorldManager::noteMove(const Object& object, int index)
+{
+    if (collidersTaken + 1 != Object::geometryChangeCount())
+        return; // something else changed too: everything is taken again at the next search
+    takeCollider(object, index);
+    collidersTaken = Object::geometryChangeCount();
+}
+
+ObjectList WorldManager::findCollisions(const Object& object, Vector where) const
+{
+    refreshColliders();
+    const Box a = worldBox(object, where);
+    const std::size_t count = static_cast<std::size_t>(updates.getCount());
+    // First every overlap at once, without branches, then the few that hit, in list order.
+    for (std::size_t i = 0; i < count; ++i) {
+        const float bx = colliders.left[i], by = colliders.top[i];
+        const float bw = colliders.width[i], bh = colliders.height[i];
+        const bool horizontal = ((bx <= a.corner.x) & (a.corner.x <= bx + bw)) |
+                                ((a.corner.x <= bx) & (bx <= a.corner.x + a.width));
+        const bool vertical = ((by <= a.corner.y) & (a.corner.y <= by + bh)) |
+                              ((a.corner.y <= by) & (by <= a.corner.y + a.height));
+        overlaps[i] = static_cast<std::uint8_t>(horizontal & vertical);
     }
+    ObjectList collisions;
+    Object* const* objects = updates.begin();
+    for (std::size_t i = 0; i < count; ++i)
+        if (overlaps[i] != 0 && objects[i] != &object)
+            collisions.append(objects[i]);
     return collisions;
 }
 
 int WorldManager::tryMove(Object& object, Vector where)
+{
+    Object* const* found = std::find(updates.begin(), updates.end(), &object);
+    return tryMoveAt(object, found == updates.end() ? -1 : static_cast<int>(found - updates.begin()), where);
+}
+
+int WorldManager::tryMoveAt(Object& object, int index, Vector where)
 {
     const bool wasInside = boxesOverlap(worldBox(object), boundary);
 
@@ -149,6 +194,8 @@ int WorldManager::tryMove(Object& object, Vector where)
     }
 
     object.setPosition(where);
+    if (index >= 0)
+        noteMove(object, index);
     if (wasInside && !boxesOverlap(worldBox(object), boundary))
         object.handleEvent(EventOut{});
     return 0;

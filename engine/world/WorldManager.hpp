@@ -5,6 +5,8 @@
 #include "engine/world/ObjectList.hpp"
 #include "engine/world/Vector.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace zp {
@@ -41,6 +43,8 @@ public:
 
     // Moves object to where unless a Solid overlap refuses it; sends collision and out events.
     int tryMove(Object& object, Vector where);
+    // The same, for the object at index of updates, known to the caller.
+    int tryMoveAt(Object& object, int index, Vector where);
     // The objects that object would overlap at where.
     ObjectList findCollisions(const Object& object, Vector where) const;
 
@@ -54,14 +58,36 @@ public:
 private:
     WorldManager() = default;
 
+    // What a collision search needs of the objects of updates, index for index: each one's box
+    // at its position, and whether it can be found at all (not Intangible, position on the
+    // display grid; others get an empty box far away). Kept as separate arrays so that the
+    // search runs through them with vector instructions.
+    struct Colliders {
+        std::array<float, ObjectList::kMaxObjects> left{};
+        std::array<float, ObjectList::kMaxObjects> top{};
+        std::array<float, ObjectList::kMaxObjects> width{};
+        std::array<float, ObjectList::kMaxObjects> height{};
+    };
+
     void moveAll();
     void destroyScheduled();
+    // Brings the colliders up to date when some object changed since they were taken.
+    void refreshColliders() const;
+    void takeCollider(const Object& object, int index) const;
+    // After a move that was the only change since the colliders were taken, updates the
+    // mover's entry alone instead of taking all of them again.
+    void noteMove(const Object& object, int index);
 
     ObjectList updates;
     ObjectList deletions;
     int nextId = 0;
     Box boundary;
     Box view;
+    // A copy of every object's collision geometry, so that a search does not chase 1000
+    // pointers; valid while the objects' change count equals collidersTaken.
+    mutable Colliders colliders;
+    mutable std::array<std::uint8_t, ObjectList::kMaxObjects> overlaps{};
+    mutable std::uint64_t collidersTaken = ~std::uint64_t{0};
 };
 
 } // namespace zp

@@ -120,7 +120,12 @@ TEST_F(GameStartUpTest, NamesTheWindowAfterTheGame)
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     char* name = nullptr;
-    XFetchName(display, static_cast<::Window>(window->getSystemHandle()), &name);
+#if SFML_VERSION_MAJOR >= 3
+    const auto handle = window->getNativeHandle();
+#else
+    const auto handle = window->getSystemHandle();
+#endif
+    XFetchName(display, static_cast<::Window>(handle), &name);
     ASSERT_NE(name, nullptr);
     EXPECT_STREQ(name, "Thump & Tap & Jab");
     XFree(name);

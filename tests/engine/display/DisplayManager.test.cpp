@@ -37,25 +37,38 @@ constexpr float kCellHeight = 32.0f;
 
 const std::string kInvalidColorLine = "zp::DisplayManager::drawCh(): Invalid Color";
 
-// The title the X server holds for the window.
-std::string windowTitle(sf::RenderWindow& window)
+// What the X server holds for the window: its title, its size and whether it is mapped.
+struct ServerWindow {
+    std::string title = "<none>";
+    int width = 0;
+    int height = 0;
+    bool viewable = false;
+};
+
+ServerWindow serverWindow(sf::RenderWindow& window)
 {
+    ServerWindow found;
     ::Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
-        return "<no display>";
+        return found;
 #if SFML_VERSION_MAJOR >= 3
     const ::Window handle = window.getNativeHandle();
 #else
     const ::Window handle = window.getSystemHandle();
 #endif
     char* name = nullptr;
-    std::string title = "<no name>";
     if (XFetchName(display, handle, &name) != 0 && name != nullptr) {
-        title = name;
+        found.title = name;
         XFree(name);
     }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, handle, &attributes) != 0) {
+        found.width = attributes.width;
+        found.height = attributes.height;
+        found.viewable = attributes.map_state == IsViewable;
+    }
     XCloseDisplay(display);
-    return title;
+    return found;
 }
 
 // Where a character drawn at a cell position must leave its pixels. Glyphs are a little wider
@@ -100,7 +113,11 @@ TEST_F(DisplayTest, StartUpOpensTheZephrinWindowAt1024By768)
     EXPECT_TRUE(window().isOpen());
     EXPECT_EQ(window().getSize().x, 1024u);
     EXPECT_EQ(window().getSize().y, 768u);
-    EXPECT_EQ(windowTitle(window()), "Zephrin");
+    const ServerWindow onServer = serverWindow(window());
+    EXPECT_EQ(onServer.title, "Zephrin");
+    EXPECT_EQ(onServer.width, 1024);
+    EXPECT_EQ(onServer.height, 768);
+    EXPECT_TRUE(onServer.viewable);
 }
 
 TEST_F(DisplayTest, GridAndCellSizesFollowTheWindow)
@@ -152,7 +169,8 @@ TEST(DisplayManagerStartUp, WithoutTheFontLeavesTheWindowOpenButNotStarted)
 
     EXPECT_EQ(display.startUp(), -1);
 
-    EXPECT_EQ(logLines(), std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
+    EXPECT_EQ(logLines(),
+              std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
     ASSERT_NE(display.renderWindow(), nullptr);
     EXPECT_TRUE(display.renderWindow()->isOpen());
     EXPECT_FALSE(display.isStarted());
@@ -209,10 +227,10 @@ TEST(ToSfmlColor, GivesTheEightOpaqueColours)
         sf::Color expected;
     };
     const Case cases[] = {
-        {Color::Black, sf::Color(0, 0, 0, 255)},       {Color::Red, sf::Color(255, 0, 0, 255)},
-        {Color::Green, sf::Color(0, 255, 0, 255)},     {Color::Yellow, sf::Color(255, 255, 0, 255)},
-        {Color::Blue, sf::Color(0, 0, 255, 255)},      {Color::Magenta, sf::Color(255, 0, 255, 255)},
-        {Color::Cyan, sf::Color(0, 255, 255, 255)},    {Color::White, sf::Color(255, 255, 255, 255)},
+        {Color::Black, sf::Color(0, 0, 0, 255)},    {Color::Red, sf::Color(255, 0, 0, 255)},
+        {Color::Green, sf::Color(0, 255, 0, 255)},  {Color::Yellow, sf::Color(255, 255, 0, 255)},
+        {Color::Blue, sf::Color(0, 0, 255, 255)},   {Color::Magenta, sf::Color(255, 0, 255, 255)},
+        {Color::Cyan, sf::Color(0, 255, 255, 255)}, {Color::White, sf::Color(255, 255, 255, 255)},
     };
     for (const Case& c : cases) {
         const sf::Color got = toSfmlColor(c.color);
@@ -255,8 +273,8 @@ TEST_F(DisplayTest, EachColourLandsInItsOwnCell)
         sf::Color pixels;
     };
     const Case cases[] = {
-        {{1, 1}, Color::Red, sf::Color::Red},         {{5, 2}, Color::Green, sf::Color::Green},
-        {{12, 4}, Color::Yellow, sf::Color::Yellow},  {{30, 7}, Color::Blue, sf::Color::Blue},
+        {{1, 1}, Color::Red, sf::Color::Red},           {{5, 2}, Color::Green, sf::Color::Green},
+        {{12, 4}, Color::Yellow, sf::Color::Yellow},    {{30, 7}, Color::Blue, sf::Color::Blue},
         {{50, 10}, Color::Magenta, sf::Color::Magenta}, {{70, 20}, Color::Cyan, sf::Color::Cyan},
         {{79, 23}, Color::White, sf::Color::White},
     };
@@ -480,12 +498,12 @@ TEST_F(DisplayTest, GameLoopDrawsLayerByLayerSkippingObjectsOutsideTheView)
     new Marker('c', 4, {10, 10});
     new Marker('a', 0, {11, 10});
     new Marker('b', 2, {12, 10});
-    new Marker('x', 5, {13, 10});     // above the highest layer
-    new Marker('y', -1, {14, 10});    // below the lowest
-    new Marker('z', 2, {100, 50});    // outside the view
-    new Marker('e', 2, {80, 24});     // its box touches the view's far corner
+    new Marker('x', 5, {13, 10});  // above the highest layer
+    new Marker('y', -1, {14, 10}); // below the lowest
+    new Marker('z', 2, {100, 50}); // outside the view
+    new Marker('e', 2, {80, 24});  // its box touches the view's far corner
     new Marker('d', 0, {12, 11});
-    auto* view = new ViewObject();    // a text view far outside the view is still drawn
+    auto* view = new ViewObject(); // a text view far outside the view is still drawn
     view->setLabel("V");
     view->setShowValue(false);
     view->setBorder(false);

@@ -102,8 +102,9 @@ class DrawRecorder {
 public:
     DrawRecorder()
     {
-        DisplayManager::instance().setDrawListener(
-            [this](Vector position, char ch, Color color) { calls.push_back({position, ch, color}); });
+        DisplayManager::instance().setDrawListener([this](Vector position, char ch, Color color) {
+            calls.push_back({position, ch, color});
+        });
     }
     ~DrawRecorder() { DisplayManager::instance().setDrawListener(nullptr); }
     DrawRecorder(const DrawRecorder&) = delete;
@@ -129,6 +130,7 @@ private:
 // The pixels drawn into the window since the last showFrame, read before they are presented.
 inline sf::Image readBackFrame(const sf::RenderWindow& window)
 {
+    DisplayManager::instance().flushCharacters(); // batched characters reach the window first
     sf::Texture texture;
 #if SFML_VERSION_MAJOR >= 3
     if (!texture.resize(window.getSize()))

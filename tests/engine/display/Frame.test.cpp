@@ -46,15 +46,17 @@ TEST_F(FrameTest, DrawsEveryCharacterCentredOnThePosition)
         {"odd width, even height",
          Frame(3, 2, "abcdef"),
          {10, 5},
-         {{{9, 4}, 'a', c}, {{10, 4}, 'b', c}, {{11, 4}, 'c', c}, {{9, 5}, 'd', c}, {{10, 5}, 'e', c}, {{11, 5}, 'f', c}}},
+         {{{9, 4}, 'a', c},
+          {{10, 4}, 'b', c},
+          {{11, 4}, 'c', c},
+          {{9, 5}, 'd', c},
+          {{10, 5}, 'e', c},
+          {{11, 5}, 'f', c}}},
         {"even width",
          Frame(4, 1, "wxyz"),
          {10, 5},
          {{{8, 5}, 'w', c}, {{9, 5}, 'x', c}, {{10, 5}, 'y', c}, {{11, 5}, 'z', c}}},
-        {"odd height",
-         Frame(1, 3, "123"),
-         {2, 2},
-         {{{2, 1}, '1', c}, {{2, 2}, '2', c}, {{2, 3}, '3', c}}},
+        {"odd height", Frame(1, 3, "123"), {2, 2}, {{{2, 1}, '1', c}, {{2, 2}, '2', c}, {{2, 3}, '3', c}}},
         {"fractional position, spaces drawn too",
          Frame(2, 2, "ab c"),
          {0.5f, 7.25f},
@@ -76,7 +78,8 @@ TEST_F(FrameTest, EmptyFrameIsLoggedAndDrawsNothing)
     Frame(3, 2, "").draw({10, 5}, Color::White);
 
     EXPECT_TRUE(recorder.getCalls().empty());
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"zp::Frame::draw(): Frame was empty", "zp::Frame::draw(): Frame was empty"}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"zp::Frame::draw(): Frame was empty", "zp::Frame::draw(): Frame was empty"}));
 }
 
 TEST_F(FrameTest, FrameShorterThanItsSizeDrawsOnlyTheCharactersItHas)

@@ -137,12 +137,7 @@ TEST_F(SpriteTest, AnimationShowsEachFrameForSlowdownDraws)
         std::string shown;
     };
     const Case cases[] = {
-        {3, 2, "AABBCCA"},
-        {2, 4, "AAAABBBBA"},
-        {3, 1, "ABCAB"},
-        {3, 0, "ABCAB"},
-        {1, 3, "AAAAA"},
-        {1, 0, "AAA"},
+        {3, 2, "AABBCCA"}, {2, 4, "AAAABBBBA"}, {3, 1, "ABCAB"}, {3, 0, "ABCAB"}, {1, 3, "AAAAA"}, {1, 0, "AAA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.frames) + " frames, slowdown " + std::to_string(c.slowdown));
@@ -304,8 +299,9 @@ TEST_F(ObjectSpriteTest, SetSpriteWithAnUnknownLabelIsLoggedAndChangesNothing)
     EXPECT_EQ(object->setSprite("Bar"), -1);
     EXPECT_EQ(object->setSprite("missing"), -1);
 
-    EXPECT_EQ(newLogLines(), (std::vector<std::string>{"zp::Object::setSprite(): Could not find sprite with label 'Bar'",
-                                                        "zp::Object::setSprite(): Could not find sprite with label 'missing'"}));
+    EXPECT_EQ(newLogLines(),
+              (std::vector<std::string>{"zp::Object::setSprite(): Could not find sprite with label 'Bar'",
+                                        "zp::Object::setSprite(): Could not find sprite with label 'missing'"}));
     EXPECT_EQ(object->getSprite(), before);
     EXPECT_EQ(object->getBox().corner, (Vector{-2, -1}));
     EXPECT_EQ(object->getBox().width, 4.0f);
@@ -334,7 +330,8 @@ TEST_F(ObjectSpriteTest, ObjectDrawShowsItsFrameAtItsPositionAndAnimates)
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column)
             expected.push_back({{8.0f + static_cast<float>(column), 4.0f + static_cast<float>(row)},
-                                rows[static_cast<std::size_t>(row * 5 + column)], Color::Green});
+                                rows[static_cast<std::size_t>(row * 5 + column)],
+                                Color::Green});
     EXPECT_EQ(recorder.getCalls(), expected);
     EXPECT_EQ(object->getFrameIndex(), 0);
     EXPECT_EQ(object->getSlowdownCount(), 1);

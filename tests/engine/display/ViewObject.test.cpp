@@ -125,9 +125,8 @@ TEST_F(ViewObjectTest, TextWithoutBorderIsLabelSpaceValue)
         float firstColumn;
     };
     const Case cases[] = {
-        {"Quit", 0, false, "Quit ", 38},      {"Score:", 12, true, "Score: 12", 36},
-        {"Miss", -3, true, "Miss -3", 37},    {"", 0, true, " 0", 39},
-        {"Total", 1000, true, "Total 1000", 35},
+        {"Quit", 0, false, "Quit ", 38}, {"Score:", 12, true, "Score: 12", 36},   {"Miss", -3, true, "Miss -3", 37},
+        {"", 0, true, " 0", 39},         {"Total", 1000, true, "Total 1000", 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
@@ -166,10 +165,10 @@ TEST_F(ViewObjectTest, NineAnchorsWithAndWithoutBorder)
         float yPlain;
     };
     const Case cases[] = {
-        {ViewLocation::TopLeft, kLeftX, 1, 0},         {ViewLocation::TopCenter, 40, 1, 0},
-        {ViewLocation::TopRight, kRightX, 1, 0},       {ViewLocation::CenterLeft, kLeftX, 12, 12},
-        {ViewLocation::Center, 40, 12, 12},            {ViewLocation::CenterRight, kRightX, 12, 12},
-        {ViewLocation::BottomLeft, kLeftX, 22, 23},    {ViewLocation::BottomCenter, 40, 22, 23},
+        {ViewLocation::TopLeft, kLeftX, 1, 0},        {ViewLocation::TopCenter, 40, 1, 0},
+        {ViewLocation::TopRight, kRightX, 1, 0},      {ViewLocation::CenterLeft, kLeftX, 12, 12},
+        {ViewLocation::Center, 40, 12, 12},           {ViewLocation::CenterRight, kRightX, 12, 12},
+        {ViewLocation::BottomLeft, kLeftX, 22, 23},   {ViewLocation::BottomCenter, 40, 22, 23},
         {ViewLocation::BottomRight, kRightX, 22, 23},
     };
     ViewObject* bordered = new ViewObject();

@@ -45,10 +45,8 @@ constexpr int kStepTimeoutFrames = 200;
 constexpr int kMapTimeoutMs = 10000;
 
 const std::vector<std::string> kStartUpLines = {
-    "zp::GameManager::startUp(): Started Log Manager",
-    "zp::GameManager::startUp(): Started Display Manager",
-    "zp::GameManager::startUp(): Started Input Manager",
-    "zp::GameManager::startUp(): Started Resource Manager",
+    "zp::GameManager::startUp(): Started Log Manager",   "zp::GameManager::startUp(): Started Display Manager",
+    "zp::GameManager::startUp(): Started Input Manager", "zp::GameManager::startUp(): Started Resource Manager",
     "zp::GameManager::startUp(): Started World Manager",
 };
 
@@ -125,7 +123,6 @@ public:
         GameManager::instance().setGameOver(true);
     }
 
-    bool finished() const { return current == steps.size(); }
     const std::string& timedOutStep() const { return timedOut; }
 
 private:
@@ -210,7 +207,7 @@ protected:
         recorder->onStep = [this](int frame) { script.onStep(frame); };
     }
 
-    // Runs the loop until the script is done; false (with the step's name) when a step timed out.
+    // Runs the loop until the script is done, or until the window closes; a step that timed out fails the test.
     void runScript()
     {
         GameManager::instance().run();
@@ -421,7 +418,8 @@ TEST_F(InputEndToEnd, TwoUnmappedKeysAreHeldAsOneUndefinedEntryThatEitherRelease
     EXPECT_EQ(0, countKey(keysInFrame(received(), releaseFrame + 1), Key::Undefined, KeyAction::Held));
     EXPECT_EQ(2, countKey(received(), Key::Undefined, KeyAction::Pressed));
     EXPECT_EQ(2, countKey(received(), Key::Undefined, KeyAction::Released));
-    EXPECT_EQ(0, static_cast<int>(recorder->inputs().size()) - 4 - countKey(received(), Key::Undefined, KeyAction::Held));
+    for (const Received& entry : recorder->inputs())
+        EXPECT_EQ(Key::Undefined, entry.key);
 }
 
 TEST_F(InputEndToEnd, HundredthKeyIsDeliveredButNotRecorded)
@@ -448,22 +446,49 @@ struct TypedKey {
     Key key;
 };
 
-// Named, a right-hand modifier also gets xdotool to press its left twin; by key code it comes alone.
+// Named, a right-hand modifier also gets xdotool to press its left twin, and keypad 5 Num Lock;
+// by key code each comes alone.
 constexpr const char* kRightControlKeycode = "105";
 constexpr const char* kRightShiftKeycode = "62";
+constexpr const char* kKeypad5Keycode = "84";
 
 TEST_F(InputEndToEnd, RealKeysArriveAsEngineCodes)
 {
     const std::vector<TypedKey> keys = {
-        {"u", Key::U},          {"v", Key::V},           {"w", Key::W},          {"a", Key::A},
-        {"z", Key::Z},          {"1", Key::Num1},        {"9", Key::Num9},       {"0", Key::Num0},
-        {"F1", Key::F1},        {"F12", Key::F12},       {"space", Key::Space},  {"Return", Key::Enter},
-        {"Escape", Key::Escape}, {"Tab", Key::Tab},      {"Left", Key::LeftArrow}, {"Right", Key::RightArrow},
-        {"Up", Key::UpArrow},   {"Down", Key::DownArrow}, {"Pause", Key::Pause}, {"grave", Key::Grave},
-        {"period", Key::Period}, {"comma", Key::Comma},  {"slash", Key::Slash},  {"Control_L", Key::LeftControl},
-        {kRightControlKeycode, Key::RightControl}, {"Shift_L", Key::LeftShift}, {kRightShiftKeycode, Key::RightShift},
-        {"KP_Add", Key::Undefined}, {"BackSpace", Key::Undefined}, {"Delete", Key::Undefined},
-        {"bracketleft", Key::Undefined}, {"F13", Key::Undefined}, {"e", Key::E},
+        {"u", Key::U},
+        {"v", Key::V},
+        {"w", Key::W},
+        {"a", Key::A},
+        {"z", Key::Z},
+        {"1", Key::Num1},
+        {"9", Key::Num9},
+        {"0", Key::Num0},
+        {"F1", Key::F1},
+        {"F12", Key::F12},
+        {"space", Key::Space},
+        {"Return", Key::Enter},
+        {"Escape", Key::Escape},
+        {"Tab", Key::Tab},
+        {"Left", Key::LeftArrow},
+        {"Right", Key::RightArrow},
+        {"Up", Key::UpArrow},
+        {"Down", Key::DownArrow},
+        {"Pause", Key::Pause},
+        {"grave", Key::Grave},
+        {"period", Key::Period},
+        {"comma", Key::Comma},
+        {"slash", Key::Slash},
+        {"Control_L", Key::LeftControl},
+        {kRightControlKeycode, Key::RightControl},
+        {"Shift_L", Key::LeftShift},
+        {kRightShiftKeycode, Key::RightShift},
+        {kKeypad5Keycode, Key::Undefined},
+        {"KP_Add", Key::Undefined},
+        {"BackSpace", Key::Undefined},
+        {"Delete", Key::Undefined},
+        {"bracketleft", Key::Undefined},
+        {"F13", Key::Undefined},
+        {"e", Key::E},
     };
     std::string sequence;
     for (const TypedKey& typed : keys)
@@ -524,8 +549,9 @@ TEST_F(InputEndToEnd, ClicksAndMovesArriveInGridCellsAndEachClickIsLoggedAfterDe
     const std::vector<Received> mouse = mouseEvents(received());
     std::string seen;
     for (const Received& entry : mouse)
-        seen += std::to_string(static_cast<int>(entry.mouseAction)) + "/" + std::to_string(static_cast<int>(entry.button)) +
-                " (" + std::to_string(entry.position.x) + ", " + std::to_string(entry.position.y) + ") ";
+        seen += std::to_string(static_cast<int>(entry.mouseAction)) + "/" +
+                std::to_string(static_cast<int>(entry.button)) + " (" + std::to_string(entry.position.x) + ", " +
+                std::to_string(entry.position.y) + ") ";
     SCOPED_TRACE(seen);
     ASSERT_EQ(expected.size(), mouse.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -537,14 +563,13 @@ TEST_F(InputEndToEnd, ClicksAndMovesArriveInGridCellsAndEachClickIsLoggedAfterDe
     }
 
     std::vector<std::string> expectedLog = kStartUpLines;
-    for (const char* line : {"Button 0 Clicked", "Button 1 Clicked", "Button 2 Clicked", "Button 3 Clicked",
-                             "Button 4 Clicked"})
+    for (const char* line :
+         {"Button 0 Clicked", "Button 1 Clicked", "Button 2 Clicked", "Button 3 Clicked", "Button 4 Clicked"})
         expectedLog.push_back(line);
     EXPECT_EQ(expectedLog, dir.logMessages());
     // While each click was being delivered, its own line was not written yet.
     const std::size_t started = kStartUpLines.size();
-    EXPECT_EQ((std::vector<std::size_t>{started, started + 1, started + 2, started + 3, started + 4}),
-              logLinesAtClick);
+    EXPECT_EQ((std::vector<std::size_t>{started, started + 1, started + 2, started + 3, started + 4}), logLinesAtClick);
 }
 
 // The close request comes before Q's release in the queue: the release is still handled, the
@@ -553,10 +578,13 @@ TEST_F(InputEndToEnd, ClosingTheWindowEndsTheLoopAfterTheEventsQueuedWithIt)
 {
     const unsigned long window = windowId();
     script.add("press Q", send("keydown q"), until(Key::Q, KeyAction::Pressed));
-    script.add("close, then release Q", [window] {
-        EXPECT_TRUE(xserver::requestClose(window));
-        EXPECT_EQ(0, xdotool("keyup q"));
-    }, never());
+    script.add(
+        "close, then release Q",
+        [window] {
+            EXPECT_TRUE(xserver::requestClose(window));
+            EXPECT_EQ(0, xdotool("keyup q"));
+        },
+        never());
     runScript();
 
     EXPECT_TRUE(GameManager::instance().getGameOver());
@@ -589,9 +617,11 @@ TEST_F(InputEndToEnd, ClosingTheWindowEndsTheLoopAfterTheEventsQueuedWithIt)
                 return true;
         return false;
     };
-    script.add("click", [window] { xdotool("mousemove --sync --window " + std::to_string(window) + " 640 384 click 1"); },
-               clicked);
-    script.add("close", [window] { xserver::requestClose(window); }, [] { return false; });
+    script.add(
+        "click", [window] { xdotool("mousemove --sync --window " + std::to_string(window) + " 640 384 click 1"); },
+        clicked);
+    script.add(
+        "close", [window] { xserver::requestClose(window); }, [] { return false; });
     game.run();
     std::exit(script.timedOutStep().empty() ? 0 : kTimedOut);
 }

@@ -74,8 +74,14 @@ struct HeldCase {
     std::vector<Key> expected;
 };
 
-Change press(Key key) { return {true, key}; }
-Change release(Key key) { return {false, key}; }
+Change press(Key key)
+{
+    return {true, key};
+}
+Change release(Key key)
+{
+    return {false, key};
+}
 
 TEST(InputManager, HeldListKeepsPressOrderAndEachKeyOnce)
 {
@@ -91,7 +97,9 @@ TEST(InputManager, HeldListKeepsPressOrderAndEachKeyOnce)
         {"press after release", {press(Key::A), release(Key::A), press(Key::B), press(Key::A)}, {Key::B, Key::A}},
         {"two unmapped keys held once", {press(Key::A), press(keypad5), press(backspace)}, {Key::A, Key::Undefined}},
         {"either unmapped key releases it", {press(keypad5), press(backspace), release(backspace)}, {}},
-        {"second release of an unmapped key", {press(keypad5), press(backspace), release(backspace), release(keypad5)}, {}},
+        {"second release of an unmapped key",
+         {press(keypad5), press(backspace), release(backspace), release(keypad5)},
+         {}},
     };
     for (const HeldCase& heldCase : cases) {
         SCOPED_TRACE(heldCase.name);

@@ -450,4 +450,37 @@ TEST_F(WorldManagerTest, ObjectCreatedByACollisionHandlerMovesInTheSameUpdate)
     EXPECT_EQ(spawned->getPosition(), (Vector{40.0f, 13.0f}));
 }
 
+// Collision searches work from a copy of the world's geometry; whatever changes an object's
+// position, box or solidity between searches, or in the middle of an update, must be seen.
+TEST_F(WorldManagerTest, SearchesSeeEveryChangeMadeBetweenAndDuringMoves)
+{
+    Probe* first = probe("first", {5.0f, 5.0f});
+    Probe* second = probe("second", {20.0f, 5.0f});
+    Probe* block = probe("block", {60.0f, 20.0f});
+    first->setMotion({0.5f, 0.0f});
+    second->setMotion({0.5f, 0.0f});
+    // When first bumps into something, its handler puts the block in second's way.
+    first->reaction = [&](Probe&, const zp::Event& event) {
+        if (event.isA(zp::kCollisionEvent))
+            block->setPosition({21.0f, 5.0f});
+    };
+    Probe* bump = probe("bump", {6.0f, 5.0f}, Solidity::Permeable);
+
+    world.update();
+
+    EXPECT_EQ(first->getPosition(), (Vector{5.5f, 5.0f})); // a Permeable bump never blocks
+    EXPECT_EQ(second->getPosition(), (Vector{20.0f, 5.0f})); // the moved block stopped it
+    EXPECT_EQ(second->count(zp::kCollisionEvent), 1);
+
+    block->setSolidity(Solidity::Intangible);
+    EXPECT_TRUE(world.findCollisions(*second, {20.5f, 5.0f}).isEmpty());
+    block->setSolidity(Solidity::Solid);
+    block->setBox({{-3.0f, -3.0f}, 6.0f, 6.0f});
+    block->setPosition({28.0f, 5.0f}); // its grown box now reaches back to column 25
+    EXPECT_EQ(world.findCollisions(*second, {25.0f, 5.0f}).getCount(), 1);
+    block->setPosition({-5.0f, -5.0f});
+    EXPECT_TRUE(world.findCollisions(*second, {25.0f, 5.0f}).isEmpty());
+    (void)bump;
+}
+
 } // namespace

@@ -10,7 +10,7 @@ import time
 
 import logcheck
 import screen
-from gamedriver import Game, XServer, level_schedule, wait_until
+from gamedriver import Game, XServer, level_schedule
 from notebot import CROSSING_FRAMES, NoteBot
 
 TIMEOUT = 10
@@ -39,8 +39,8 @@ CASES["level-file"] = {"omit": LEVEL_FILE, "run": lambda game: missing_level_fil
 CASES["level-music"] = {"omit": None, "run": lambda game: missing_music(game)}
 
 
-def music_file(game_or_run_dir):
-    music, _ = level_schedule(game_or_run_dir + "/" + LEVEL_FILE)
+def music_file(folder):
+    music, _ = level_schedule(folder + "/" + LEVEL_FILE)
     return "sounds/" + music
 
 
@@ -54,7 +54,8 @@ def open_level_one(game):
 
 
 def strike_first_note(game, zones):
-    """Strikes the first note aimed at one of the zones and sees the score become 1."""
+    """Starts a bot that strikes the first note aimed at one of the zones; check_struck sees it
+    counted. Started as the level starts, so that the checks made meanwhile cannot delay it."""
     _, schedule = level_schedule(game.data_file(LEVEL_FILE))
     order = sorted((frame, i, zone) for frame, zs in schedule.items() for i, zone in enumerate(zs) if frame >= 0)
     position, target = next((n, (frame, zone)) for n, (frame, _, zone) in enumerate(order) if zone in zones)
@@ -62,9 +63,14 @@ def strike_first_note(game, zones):
     # Struck as it crosses the zone's centre: a zone without its sprite has a box of its own
     # choosing, which surely holds the centre but may not reach the usual window's middle.
     bot.aim_frames = CROSSING_FRAMES
-    bot.start()
-    bot.wait(timeout=target[0] * 0.033 + TIMEOUT)
-    game.wait_for_views([screen.hud_view("score", 1)], TIMEOUT, f"score 1 after striking the zone-{target[1]} note")
+    bot.target = target
+    return bot.start()
+
+
+def check_struck(game, bot):
+    frame_count, zone = bot.target
+    bot.wait(timeout=frame_count * 0.033 + TIMEOUT)
+    game.wait_for_views([screen.hud_view("score", 1)], TIMEOUT, f"score 1 after striking the zone-{zone} note")
 
 
 def leave_level_and_quit(game):
@@ -104,9 +110,10 @@ def hud_at_start(game):
 def missing_sprite(game, label, file):
     game.screen.prepare(hud_at_start(game))
     open_level_one(game)
+    bot = strike_first_note(game, SPRITE_ZONES[label])
     game.wait_for_views(hud_at_start(game), TIMEOUT, "level 1's HUD")
     game.log.wait_for(f"zp::Object::setSprite(): Could not find sprite with label '{label}'", TIMEOUT)
-    strike_first_note(game, SPRITE_ZONES[label])
+    check_struck(game, bot)
     messages = game.log.messages()
     expect_lines_in_a_row(messages, [logcheck.loading_line(label, file), logcheck.sprite_error(file)])
     loaded = [m for m in messages if m.startswith("Loading '")]
@@ -169,8 +176,9 @@ def missing_music(game):
     music = music_file(game.folder)
     game.screen.prepare(hud_at_start(game))
     open_level_one(game)
+    bot = strike_first_note(game, (1, 2, 3, 4))
     game.wait_for_views(hud_at_start(game), TIMEOUT, "level 1's HUD")
-    strike_first_note(game, (1, 2, 3, 4))
+    check_struck(game, bot)
     expect_lines_in_a_row(game.log.messages(), logcheck.music_errors(music.replace("/", "\\")))
     leave_level_and_quit(game)
 
