@@ -6,8 +6,10 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 SANITIZE_BUILD ?= $(BUILD)-sanitize
+FUZZ_BUILD     ?= $(BUILD)-fuzz
+FUZZ_SECONDS   ?= 60
 
-.PHONY: all deps configure build sanitize-build play test bench clean
+.PHONY: all deps configure build sanitize-build fuzz-build play test bench clean
 
 all: build
 
@@ -29,12 +31,19 @@ sanitize-build: deps
 	  -DZEPHRIN_SANITIZE=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
-test: build sanitize-build
+# The libFuzzer targets of tests/fuzz, built with clang; scripts/run-fuzz runs them.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DENGINE_SFML_MAJOR=$(SFML_MAJOR) \
+	  -DZEPHRIN_FUZZ=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+
+test: build sanitize-build fuzz-build
 	scripts/run-tests $(BUILD)
 	scripts/run-tests $(SANITIZE_BUILD)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	scripts/run-bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -17,7 +17,10 @@
 #include "game/ZonePositions.hpp"
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace {
 constexpr const char* kLevelType = "Level";
@@ -42,6 +45,31 @@ zp::ViewObject* makeHudView(const char* label, zp::ViewLocation location)
     view->setColor(kHudColor);
     addToCurrentScene(view);
     return view;
+}
+
+// Our levels are a few kilobytes. A file far larger is damaged or not a level at all: its
+// lines would flood the log and its notes stall the frame that spawns them.
+constexpr std::uintmax_t kMaxLevelFileBytes = 1u << 20;
+// Lines outside the grammar reported one by one; any further ones are counted in one line.
+constexpr int kMaxSkipReports = 20;
+
+// A pipe would block the game until someone writes to it, and a folder only fails at the
+// first read: only a regular file of a sensible size is opened. Anything else stays closed
+// and so reads as an empty file.
+std::ifstream openLevelFile(const std::string& path)
+{
+    const std::filesystem::path name = zp::dataPath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error))
+        return {};
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    if (!error && size > kMaxLevelFileBytes) {
+        zp::LogManager::instance().logMessage("Level::loadFile(): File '%s' is too large: %llu bytes, at most %llu",
+                                              path.c_str(), static_cast<unsigned long long>(size),
+                                              static_cast<unsigned long long>(kMaxLevelFileBytes));
+        return {};
+    }
+    return std::ifstream(name);
 }
 
 // A line read up to its line feed, without the carriage return some editors put before it.
@@ -93,7 +121,7 @@ int Level::loadFile(const std::string& path)
 {
     spawnedNotes = std::make_unique<zp::ObjectList>();
     // A file that cannot be opened reads as an empty one: no music, no notes.
-    std::ifstream file(zp::dataPath(path));
+    std::ifstream file = openLevelFile(path);
     std::string musicFile;
     readLine(file, musicFile);
     zp::ResourceManager::instance().loadMusic(kMusicFolder + musicFile, kMusicLabel);
@@ -110,18 +138,23 @@ int Level::loadFile(const std::string& path)
 
 void Level::readNotes(std::istream& file, const std::string& path)
 {
+    zp::LogManager& log = zp::LogManager::instance();
     std::string line;
+    int skipped = 0;
     // The music takes line 1.
     for (int lineNumber = 2; readLine(file, line); ++lineNumber) {
         const LevelLine note = LevelLine::parse(line);
         if (!note.isNote()) {
-            zp::LogManager::instance().logMessage("Level::loadFile(): Skipped line %d of '%s': %s", lineNumber,
-                                                  path.c_str(), note.faultText());
+            if (++skipped <= kMaxSkipReports)
+                log.logMessage("Level::loadFile(): Skipped line %d of '%s': %s", lineNumber, path.c_str(),
+                               note.faultText());
             continue;
         }
         ++noteCount;
         schedule[note.frameCount].push_back(note.zone);
     }
+    if (skipped > kMaxSkipReports)
+        log.logMessage("Level::loadFile(): Skipped %d more lines of '%s'", skipped - kMaxSkipReports, path.c_str());
 }
 
 void Level::startMusic()
@@ -173,13 +206,32 @@ void Level::spawnDueNotes()
     const auto entry = schedule.find(due);
     if (entry == schedule.end())
         return;
+    int unplayable = 0;
     for (const int zone : entry->second) {
+        // The full world would not take the note in: it would never move, never leave and
+        // never be deleted, and the level could not end.
+        if (zp::WorldManager::instance().getUpdates().isFull()) {
+            ++unplayable;
+            continue;
+        }
         zp::LogManager::instance().logMessage("Spawned Note with FrameCount %d on frame %d", due, levelFrame);
         auto* note = new Note(zone);
         if (spawnedNotes && !spawnedNotes->isFull())
             spawnedNotes->append(note);
         addToCurrentScene(note);
     }
+    if (unplayable > 0)
+        countUnplayable(unplayable, due);
+}
+
+void Level::countUnplayable(int notes, int frameCount)
+{
+    zp::LogManager::instance().logMessage("Level::spawnDueNotes(): World full: %d notes with FrameCount %d counted as missed",
+                                          notes, frameCount);
+    notesRemaining -= notes;
+    remainingView->setValue(notesRemaining);
+    if (notesRemaining <= 0)
+        advanceEndCount();
 }
 
 void Level::advanceEndCount()

@@ -56,6 +56,8 @@ private:
     void readNotes(std::istream& file, const std::string& path);
     void startMusic();
     void spawnDueNotes();
+    // Notes due when the world is full, missed at once.
+    void countUnplayable(int notes, int frameCount);
     void countResolvedNote();
     void countHit();
     void returnToMenu();

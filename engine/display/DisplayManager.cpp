@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <system_error>
 
 namespace zp {
 
@@ -31,6 +32,10 @@ sf::VideoMode videoMode(unsigned int width, unsigned int height)
 bool openFont(sf::Font& font, const std::string& file)
 {
     const std::filesystem::path path(file);
+    // FreeType would wait for ever on a pipe: only a regular file is opened.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
 #if SFML_VERSION_MAJOR >= 3
     return font.openFromFile(path);
 #else

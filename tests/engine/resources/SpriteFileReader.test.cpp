@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.hpp"
 #include "engine/resources/ResourceManager.hpp"
 #include "tests/engine/resources/ResourceFixture.hpp"
+#include "support/Unprivileged.hpp"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,15 @@ const std::vector<Case> kCases = {
     {"RepeatedRowCannotFillHugeSprite",
      "65536\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
      {kLoader + "Error: Sprite size 65536 frames of 1024 x 1024 out of range"},
+     std::nullopt},
+    // Empty rows still have to be read: found by fuzzing, 999 frames of 7777977 rows each.
+    {"ZeroWidthCannotAskForMillionsOfRows",
+     "999\n0\n7777977\n1\ngreen\n",
+     {kLoader + "Error: Frame size 0 x 7777977 out of range"},
+     std::nullopt},
+    {"ZeroWidthRowsCountTowardsTheSpriteSize",
+     "65536\n0\n1024\n1\ngreen\n",
+     {kLoader + "Error: Sprite size 65536 frames of 0 x 1024 out of range"},
      std::nullopt},
     {"SeventeenLargestFramesAreRefused",
      "17\n1024\n1024\n1\ngreen\n" + repeated('x', 1024),
@@ -346,18 +356,28 @@ TEST_F(SpriteFileReaderTest, FolderOrPipeInPlaceOfFileIsUnreadable)
     EXPECT_EQ(ResourceManager::instance().getSpriteCount(), 0);
 }
 
+// Root reads every file whatever its mode: the load runs as "nobody".
 TEST_F(SpriteFileReaderTest, FileWithoutReadPermissionIsUnreadable)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permissions";
     writeFile("sprites/locked.txt", kGood);
     ASSERT_EQ(chmod("sprites/locked.txt", 0), 0);
-    EXPECT_EQ(ResourceManager::instance().loadSprite("sprites\\locked.txt", "locked"), -1);
+    testsupport::letOthersSearch(folder);
+    testsupport::letOthersSearch("sprites");
+    const int result = testsupport::runUnprivileged([] {
+        if (access("sprites/locked.txt", R_OK) == 0)
+            return 3;
+        ResourceManager& resources = ResourceManager::instance();
+        const bool refused = resources.loadSprite("sprites\\locked.txt", "locked") == -1 &&
+                             resources.findSprite("locked") == nullptr && resources.getSpriteCount() == 0;
+        return refused ? 0 : 1;
+    });
+    ASSERT_NE(result, testsupport::kCouldNotDropRoot);
+    ASSERT_NE(result, 3) << "the file is readable without read permission";
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(logMessages(), (std::vector<std::string>{
                                  "Loading 'locked' from file 'sprites\\locked.txt'",
                                  kLoader + "Error: File sprites\\locked.txt could not be read.",
                              }));
-    EXPECT_EQ(ResourceManager::instance().findSprite("locked"), nullptr);
 }
 
 TEST_F(SpriteFileReaderTest, FiveHundredAndFirstSpriteIsRefused)

@@ -74,19 +74,12 @@ class XServer:
 
     def env(self):
         """The environment for the game and the tools: this server's display. In a sanitizer
-        build, leak checking at exit is off for these processes (every other report stays
-        fatal): Mesa unloads its driver when the window closes, before the check runs, so the
-        driver's own leaks show up from an unknown module that no suppression can name. The
-        engine's leaks are the unit tests' to find. With the leak check off, malloc's stacks
-        are taken the fast way again: the full unwinding, there for the suppressions, slows
-        Mesa's software renderer too much for a game played in real time."""
+        build the leak check at exit stays on for the game too: Mesa's driver, which it would
+        otherwise unload before the check, is held loaded (tests/sanitizers/KeepGlDriverLoaded.cpp),
+        so the driver's own leaks are suppressed by name and only the engine's would fail."""
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
-        for name, extra in (("ASAN_OPTIONS", "detect_leaks=0:fast_unwind_on_malloc=1"),
-                            ("LSAN_OPTIONS", "fast_unwind_on_malloc=1")):
-            options = env.get(name, "")
-            env[name] = (options + ":" if options else "") + extra
         return env
 
     def close(self):

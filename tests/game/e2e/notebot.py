@@ -22,10 +22,12 @@ class NoteBot:
     """Plays in a thread of its own, so the test can look at the screen meanwhile.
 
     schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
-    lines to follow; strike(frame count, zone): which of the notes to strike (all by default)."""
+    lines to follow; strike(frame count, zone): which of the notes to strike (all by default);
+    start: the index of the first log line to follow, past the lines of levels played before."""
 
-    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True, start=0):
         self.game = game
+        self.start_line = start
         self.strike = strike
         self.aim_frames = AIM_FRAMES
         self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
@@ -57,7 +59,7 @@ class NoteBot:
     def _play(self):
         due = {}  # frame aimed at -> keys
         anchors = []  # (log time stamp, frame) of each spawn line
-        seen = 0
+        seen = self.start_line
         while True:
             for line in self.game.log.since(seen):
                 seen += 1
