@@ -9,6 +9,7 @@
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/input/InputManager.hpp"
@@ -28,6 +29,21 @@
 #include <vector>
 
 namespace gametest {
+
+// A scene that only keeps a list of the objects made while it is current.
+class ListedScene : public zp::Scene {
+public:
+    int load() override
+    {
+        createObjectList();
+        return 0;
+    }
+    int unload() override
+    {
+        releaseObjects();
+        return 0;
+    }
+};
 
 // Time moves one frame per reading pair and sleeping takes no time.
 class ScriptedClock : public zp::FrameClock {

@@ -14,20 +14,6 @@
 
 namespace gametest {
 
-// Somewhere to go so that a menu can be left and loaded again.
-class ElsewhereScene : public zp::Scene {
-public:
-    int load() override
-    {
-        createObjectList();
-        return 0;
-    }
-    int unload() override
-    {
-        releaseObjects();
-        return 0;
-    }
-};
 
 class MenuTestWorld : public GameTestWorld {
 protected:
@@ -80,7 +66,7 @@ protected:
         zp::WorldManager::instance().update();
     }
 
-    ElsewhereScene elsewhere;
+    ListedScene elsewhere; // somewhere to go so that a menu can be left and loaded again
 };
 
 } // namespace gametest

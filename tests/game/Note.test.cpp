@@ -20,19 +20,6 @@ public:
     int unload() override { return 0; }
 };
 
-class ListedScene : public zp::Scene {
-public:
-    int load() override
-    {
-        createObjectList();
-        return 0;
-    }
-    int unload() override
-    {
-        releaseObjects();
-        return 0;
-    }
-};
 
 class NoteTest : public gametest::GameTestWorld {
 protected:
@@ -113,7 +100,7 @@ TEST_F(NoteTest, StandsOnItsTargetAfterNinetyMoves)
 
 TEST_F(NoteTest, StrayNoteFliesLeftAlongTheTopRowDrawnAsGreenNAndIsMissedWhenItLeaves)
 {
-    ListedScene scene;
+    gametest::ListedScene scene;
     zp::GameManager::instance().switchToScene(scene);
     auto* probe = new gametest::EventProbe;
     Note* note = new Note(9);
@@ -156,7 +143,7 @@ TEST_F(NoteTest, NoteStartingAboveTheWorldRaisesNoOutEventWhileItComesIn)
 
 TEST_F(NoteTest, StruckNoteFinishesWithoutANoteLeftEvent)
 {
-    ListedScene scene;
+    gametest::ListedScene scene;
     zp::GameManager::instance().switchToScene(scene);
     auto* probe = new gametest::EventProbe;
     Note* other = new Note(1);
