@@ -73,7 +73,7 @@ void GlyphBatch::toClipSpace(const sf::View& view)
     const float scaleY = projection[5];
     clipVertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const sf::Vector2f translation = translations[i];
+        const sf::Vector2f translation = translations[i / kVerticesPerGlyph];
         const float offsetX = scaleX * translation.x + projection[12];
         const float offsetY = scaleY * translation.y + projection[13];
         sf::Vertex vertex = vertices[i];
@@ -95,7 +95,7 @@ void GlyphBatch::add(const sf::Font& font, unsigned int characterSize, sf::Vecto
     const float baseline = static_cast<float>(characterSize);
     const sf::Vector2f topLeft(quad.topLeft.x, baseline + quad.topLeft.y);
     const sf::Vector2f bottomRight(quad.bottomRight.x, baseline + quad.bottomRight.y);
-    translations.insert(translations.end(), kVerticesPerGlyph, position);
+    translations.push_back(position);
 
     const sf::Vertex a = vertexAt(topLeft, color, quad.textureTopLeft);
     const sf::Vertex b = vertexAt({bottomRight.x, topLeft.y}, color, {quad.textureBottomRight.x, quad.textureTopLeft.y});
