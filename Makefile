@@ -9,7 +9,7 @@ SANITIZE_BUILD ?= $(BUILD)-sanitize
 FUZZ_BUILD     ?= $(BUILD)-fuzz
 FUZZ_SECONDS   ?= 60
 
-.PHONY: all deps configure build sanitize-build fuzz-build play test bench clean
+.PHONY: all deps configure build sanitize-build fuzz-build format-check play test bench clean
 
 all: build
 
@@ -37,7 +37,11 @@ fuzz-build: deps
 	  -DZEPHRIN_FUZZ=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
-test: build sanitize-build fuzz-build
+# Formatting is checked first: it takes a second and names the files to mend.
+format-check: deps
+	scripts/check-format
+
+test: format-check build sanitize-build fuzz-build
 	scripts/run-tests $(BUILD)
 	scripts/run-tests $(SANITIZE_BUILD)
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -71,8 +71,8 @@ void report(const std::string& load, const std::vector<std::int64_t>& readings, 
     const double drift = frames * budget - wall;
 
     std::printf("load %s, frames %d\n", load.c_str(), frames);
-    std::printf("  work/frame   median %7.3f ms (%5.1f%% of budget)   p99 %7.3f ms (%5.1f%%)\n",
-                percentile(work, 0.5), 100.0 * percentile(work, 0.5) / budget, percentile(work, 0.99),
+    std::printf("  work/frame   median %7.3f ms (%5.1f%% of budget)   p99 %7.3f ms (%5.1f%%)\n", percentile(work, 0.5),
+                100.0 * percentile(work, 0.5) / budget, percentile(work, 0.99),
                 100.0 * percentile(work, 0.99) / budget);
     std::printf("  frame period mean %7.3f ms (%+.3f%%)   median %7.3f   p99 %7.3f   max %7.3f ms\n", mean(period),
                 100.0 * (mean(period) - budget) / budget, percentile(period, 0.5), percentile(period, 0.99),

@@ -1,11 +1,11 @@
 #include "bench/FrameLoads.hpp"
 
+#include "engine/core/GameManager.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/Object.hpp"
 #include "engine/world/WorldManager.hpp"
-#include "engine/core/GameManager.hpp"
 #include "game/GameStartUp.hpp"
 #include "game/LevelThreeScene.hpp"
 
@@ -46,7 +46,10 @@ public:
     }
 
 private:
-    static float wrap(float value, float size) { return value < 0.0f ? value + size : (value >= size ? value - size : value); }
+    static float wrap(float value, float size)
+    {
+        return value < 0.0f ? value + size : (value >= size ? value - size : value);
+    }
 };
 
 // Every cell of the 80 x 24 grid, every frame, in all eight colours.
@@ -64,7 +67,8 @@ public:
         for (int row = 0; row < 24; ++row)
             for (int column = 0; column < 80; ++column)
                 display.drawCh({static_cast<float>(column), static_cast<float>(row)},
-                               static_cast<char>('!' + (row * 80 + column) % 90), static_cast<zp::Color>((row + column) % 8));
+                               static_cast<char>('!' + (row * 80 + column) % 90),
+                               static_cast<zp::Color>((row + column) % 8));
         return 0;
     }
 };

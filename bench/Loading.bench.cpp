@@ -15,9 +15,9 @@ namespace {
 
 // The start-up table's sprites, as the game loads them.
 const std::vector<std::pair<std::string, std::string>> kGameSprites = {
-    {"sprites\\LARGE-HAND-left.txt", "hand_left"},   {"sprites\\LARGE-HAND-right.txt", "hand_right"},
-    {"sprites\\Single Head.txt", "player"},          {"sprites\\note_zone_1.txt", "note_zone_1"},
-    {"sprites\\note_zone_2.txt", "note_zone_2"},     {"sprites\\note_zone_3.txt", "note_zone_3"},
+    {"sprites\\LARGE-HAND-left.txt", "hand_left"}, {"sprites\\LARGE-HAND-right.txt", "hand_right"},
+    {"sprites\\Single Head.txt", "player"},        {"sprites\\note_zone_1.txt", "note_zone_1"},
+    {"sprites\\note_zone_2.txt", "note_zone_2"},   {"sprites\\note_zone_3.txt", "note_zone_3"},
     {"sprites\\note_zone_4.txt", "note_zone_4"},
 };
 

@@ -226,8 +226,8 @@ void Level::spawnDueNotes()
 
 void Level::countUnplayable(int notes, int frameCount)
 {
-    zp::LogManager::instance().logMessage("Level::spawnDueNotes(): World full: %d notes with FrameCount %d counted as missed",
-                                          notes, frameCount);
+    zp::LogManager::instance().logMessage(
+        "Level::spawnDueNotes(): World full: %d notes with FrameCount %d counted as missed", notes, frameCount);
     notesRemaining -= notes;
     remainingView->setValue(notesRemaining);
     if (notesRemaining <= 0)

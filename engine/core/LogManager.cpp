@@ -12,13 +12,12 @@ namespace zp {
 namespace {
 constexpr const char* kSeparator = " | ";
 constexpr std::size_t kTimeStampBufferSize = 30;
-}
+} // namespace
 
 std::string formatTimeStamp(const TimeOfDay& time)
 {
     char buffer[kTimeStampBufferSize];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", time.hour, time.minute, time.second,
-                  time.millisecond);
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", time.hour, time.minute, time.second, time.millisecond);
     return buffer;
 }
 

@@ -4,10 +4,8 @@
 #include <SFML/Graphics/Glyph.hpp>
 #include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
-#include <SFML/System/String.hpp>
 #include <SFML/Graphics/View.hpp>
-
-
+#include <SFML/System/String.hpp>
 
 namespace zp {
 
@@ -98,8 +96,10 @@ void GlyphBatch::add(const sf::Font& font, unsigned int characterSize, sf::Vecto
     translations.push_back(position);
 
     const sf::Vertex a = vertexAt(topLeft, color, quad.textureTopLeft);
-    const sf::Vertex b = vertexAt({bottomRight.x, topLeft.y}, color, {quad.textureBottomRight.x, quad.textureTopLeft.y});
-    const sf::Vertex c = vertexAt({topLeft.x, bottomRight.y}, color, {quad.textureTopLeft.x, quad.textureBottomRight.y});
+    const sf::Vertex b =
+        vertexAt({bottomRight.x, topLeft.y}, color, {quad.textureBottomRight.x, quad.textureTopLeft.y});
+    const sf::Vertex c =
+        vertexAt({topLeft.x, bottomRight.y}, color, {quad.textureTopLeft.x, quad.textureBottomRight.y});
     const sf::Vertex d = vertexAt(bottomRight, color, quad.textureBottomRight);
     vertices.insert(vertices.end(), {a, b, c, c, b, d});
 }

@@ -38,7 +38,7 @@ private:
     // Each vertex in the frame of its own character, and where that character stands.
     std::vector<sf::Vertex> vertices;
     std::vector<sf::Vector2f> translations; // one a character
-    std::vector<sf::Vertex> clipVertices; // reused from frame to frame
+    std::vector<sf::Vertex> clipVertices;   // reused from frame to frame
 
     unsigned int size = 0;
 };

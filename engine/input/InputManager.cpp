@@ -70,9 +70,7 @@ std::optional<WindowInput> nextInput(sf::Window& window)
     while (window.pollEvent(event)) {
         WindowInput input;
         switch (event.type) {
-        case sf::Event::Closed:
-            input.kind = WindowInput::Kind::Closed;
-            break;
+        case sf::Event::Closed: input.kind = WindowInput::Kind::Closed; break;
         case sf::Event::KeyPressed:
             input.kind = WindowInput::Kind::KeyPressed;
             input.key = event.key.code;
@@ -92,8 +90,7 @@ std::optional<WindowInput> nextInput(sf::Window& window)
             input.x = event.mouseMove.x;
             input.y = event.mouseMove.y;
             break;
-        default:
-            continue; // kinds the engine does not use
+        default: continue; // kinds the engine does not use
         }
         return input;
     }
@@ -109,11 +106,13 @@ void setKeyRepeat(bool enabled)
 
 MouseButton toMouseButton(sf::Mouse::Button button)
 {
+    // clang-format off
     if (button == sf::Mouse::Button::Left) return MouseButton::Left;
     if (button == sf::Mouse::Button::Right) return MouseButton::Right;
     if (button == sf::Mouse::Button::Middle) return MouseButton::Middle;
     if (button == kSfmlExtra1) return MouseButton::Extra1;
     if (button == kSfmlExtra2) return MouseButton::Extra2;
+    // clang-format on
     return MouseButton::None;
 }
 
@@ -190,9 +189,7 @@ void InputManager::pollInput()
         return;
     while (const std::optional<WindowInput> input = nextInput(*window)) {
         switch (input->kind) {
-        case WindowInput::Kind::Closed:
-            GameManager::instance().setGameOver(true);
-            break;
+        case WindowInput::Kind::Closed: GameManager::instance().setGameOver(true); break;
         case WindowInput::Kind::KeyPressed: {
             const Key key = toKey(input->key);
             deliverKey(key, KeyAction::Pressed);

@@ -23,9 +23,11 @@ enum class Key : int {
     RightControl = 16,
     LeftShift = 17,
     RightShift = 18,
+    // clang-format off
     F1 = 19, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     A = 31, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num1 = 57, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    // clang-format on
     Num0 = 66,
 };
 

@@ -15,13 +15,14 @@ namespace {
 // A move shorter than this is dropped, so very slow objects never move.
 constexpr float kMinimumMove = 0.1f;
 
-const Box kNeverOverlaps{Vector{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}, 0.0f, 0.0f};
+const Box kNeverOverlaps{Vector{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}, 0.0f,
+                         0.0f};
 
 bool onDisplayGrid(Vector position, float columns, float rows)
 {
     return position.x >= 0.0f && position.x <= columns && position.y >= 0.0f && position.y <= rows;
 }
-}
+} // namespace
 
 WorldManager& WorldManager::instance()
 {
@@ -152,10 +153,10 @@ ObjectList WorldManager::findCollisions(const Object& object, Vector where) cons
     for (std::size_t i = 0; i < count; ++i) {
         const float bx = colliders.left[i], by = colliders.top[i];
         const float bw = colliders.width[i], bh = colliders.height[i];
-        const bool horizontal = ((bx <= a.corner.x) & (a.corner.x <= bx + bw)) |
-                                ((a.corner.x <= bx) & (bx <= a.corner.x + a.width));
-        const bool vertical = ((by <= a.corner.y) & (a.corner.y <= by + bh)) |
-                              ((a.corner.y <= by) & (by <= a.corner.y + a.height));
+        const bool horizontal =
+            ((bx <= a.corner.x) & (a.corner.x <= bx + bw)) | ((a.corner.x <= bx) & (bx <= a.corner.x + a.width));
+        const bool vertical =
+            ((by <= a.corner.y) & (a.corner.y <= by + bh)) | ((a.corner.y <= by) & (by <= a.corner.y + a.height));
         overlaps[i] = static_cast<std::uint8_t>(horizontal & vertical);
     }
     ObjectList collisions;

@@ -71,8 +71,8 @@ std::string binaryJunk(int lines)
 
 struct Case {
     const char* name;
-    std::function<void()> make; // writes levels\level1.txt (or what stands in its place)
-    int notes;                  // notes read; 0 leaves the level finished at once
+    std::function<void()> make;                    // writes levels\level1.txt (or what stands in its place)
+    int notes;                                     // notes read; 0 leaves the level finished at once
     std::function<std::vector<std::string>()> log; // every log line the load writes
 };
 
@@ -84,6 +84,7 @@ void PrintTo(const Case& c, std::ostream* out)
 const std::string kMillionSpaces(1000000, ' ');
 const std::string kJunk = binaryJunk(30);
 
+// clang-format off
 const std::vector<Case> kCases = {
     {"truncated in the music line", [] { writeFile(kFile, "son"); }, 0, [] { return musicErrors("sounds\\son"); }},
     {"truncated in a note line",
@@ -145,6 +146,7 @@ const std::vector<Case> kCases = {
      [] { writeFile(kFile, "..\\sprites\\player.txt\n1 10\n"); },
      1, [] { return musicErrors("sounds\\..\\sprites\\player.txt"); }},
 };
+// clang-format on
 
 class LevelFileHostile : public gametest::LevelPlay, public ::testing::WithParamInterface<Case> {};
 
@@ -178,7 +180,9 @@ TEST_P(LevelFileHostile, IsReportedStoresNothingClosesTheFileAndTheGameGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LevelFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(LevelFileHostile, FileWithoutReadPermissionReadsAsEmpty)
 {

@@ -14,7 +14,6 @@
 
 namespace gametest {
 
-
 class MenuTestWorld : public GameTestWorld {
 protected:
     static std::vector<zp::Button*> buttons()

@@ -20,7 +20,6 @@ public:
     int unload() override { return 0; }
 };
 
-
 class NoteTest : public gametest::GameTestWorld {
 protected:
     void SetUp() override

@@ -1,6 +1,6 @@
+#include "engine/core/GameManager.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/FrameClock.hpp"
-#include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/ViewObject.hpp"
@@ -131,11 +131,11 @@ TEST_F(GameLoopTest, OversleepAndOverrunShortenTheNextSleep)
     runFrames({10, 10, 50, 5, 40});
 
     EXPECT_EQ(frames, (std::vector<FrameRecord>{
-                          {23, 25, 2, 1},   // 33 - 0 - 10, slept 2 ms too long
-                          {21, 21, 0, 2},   // 33 - 2 - 10
-                          {-17, 0, 17, 3},  // 50 ms of work: no sleep, and the overrun is carried
-                          {11, 10, 0, 4},   // 33 - 17 - 5; waking early gives no negative adjustment
-                          {-7, 0, 7, 5},    // 33 - 0 - 40
+                          {23, 25, 2, 1},  // 33 - 0 - 10, slept 2 ms too long
+                          {21, 21, 0, 2},  // 33 - 2 - 10
+                          {-17, 0, 17, 3}, // 50 ms of work: no sleep, and the overrun is carried
+                          {11, 10, 0, 4},  // 33 - 17 - 5; waking early gives no negative adjustment
+                          {-7, 0, 7, 5},   // 33 - 0 - 40
                       }));
     EXPECT_EQ(clock.requestedSleeps, (std::vector<int>{23, 21, 11}));
     EXPECT_EQ(game.getSleepAdjustment(), 7);
@@ -203,9 +203,9 @@ TEST_F(GameLoopTest, HeldKeysAreDeliveredInPressOrderBeforeTheStep)
     const std::string held = std::to_string(static_cast<int>(zp::KeyAction::Held));
     EXPECT_EQ(keys, (Journal{j + "/" + held, e + "/" + held, j + "/" + held, e + "/" + held}));
     EXPECT_EQ(zp::test::entriesEndingWith(journal, "zp::step").size(), 2u);
-    EXPECT_EQ(journal, (Journal{"listener zp::keyboard", "listener zp::keyboard", "listener zp::step",
-                                "listener drawn", "listener zp::keyboard", "listener zp::keyboard",
-                                "listener zp::step", "listener drawn"}));
+    EXPECT_EQ(journal,
+              (Journal{"listener zp::keyboard", "listener zp::keyboard", "listener zp::step", "listener drawn",
+                       "listener zp::keyboard", "listener zp::keyboard", "listener zp::step", "listener drawn"}));
 }
 
 // A text view that records its draws instead of drawing.
@@ -227,7 +227,7 @@ TEST_F(GameLoopTest, DrawsAltitudeByAltitudeInWorldOrderWithinEach)
         const char* name;
         int altitude;
     };
-    const Placed placed[] = {{"a3", 3}, {"b0", 0}, {"c4", 4}, {"d2", 2}, {"e1", 1},
+    const Placed placed[] = {{"a3", 3}, {"b0", 0},   {"c4", 4}, {"d2", 2}, {"e1", 1},
                              {"f0", 0}, {"g-1", -1}, {"h5", 5}, {"i2", 2}};
     for (const Placed& p : placed)
         new Probe(journal, p.name, {10.0f, 10.0f}, p.altitude);
@@ -246,9 +246,9 @@ TEST_F(GameLoopTest, OnlyObjectsTouchingTheViewAreDrawnExceptTextViews)
     };
     // Unit boxes: the edge cases stay exact.
     const Placed placed[] = {
-        {"inside", {40.0f, 12.0f}},    {"rightEdge", {80.0f, 12.0f}}, {"leftEdge", {-1.0f, 12.0f}},
-        {"topEdge", {40.0f, -1.0f}},   {"bottomEdge", {40.0f, 24.0f}}, {"corner", {80.0f, 24.0f}},
-        {"right", {80.1f, 12.0f}},     {"above", {40.0f, -1.1f}},      {"parked", {-5.0f, -5.0f}},
+        {"inside", {40.0f, 12.0f}},  {"rightEdge", {80.0f, 12.0f}},  {"leftEdge", {-1.0f, 12.0f}},
+        {"topEdge", {40.0f, -1.0f}}, {"bottomEdge", {40.0f, 24.0f}}, {"corner", {80.0f, 24.0f}},
+        {"right", {80.1f, 12.0f}},   {"above", {40.0f, -1.1f}},      {"parked", {-5.0f, -5.0f}},
     };
     for (const Placed& p : placed)
         (new Probe(journal, p.name, p.position))->setBox({Vector{}, 1.0f, 1.0f});
@@ -265,7 +265,10 @@ TEST_F(GameLoopTest, OnlyObjectsTouchingTheViewAreDrawnExceptTextViews)
 // The engine's start-up and shut-down, with a window (under Xvfb) and the log in a scratch folder.
 class EngineStartTest : public ::testing::Test {
 protected:
-    void SetUp() override { zp::LogManager::instance().setTimeSource([] { return zp::TimeOfDay{8, 15, 2, 47}; }); }
+    void SetUp() override
+    {
+        zp::LogManager::instance().setTimeSource([] { return zp::TimeOfDay{8, 15, 2, 47}; });
+    }
 
     static void copyFont()
     {

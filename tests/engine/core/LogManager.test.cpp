@@ -23,7 +23,10 @@ constexpr const char* kLogFile = "zephrin.log";
 
 class LogManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { log.setTimeSource([] { return TimeOfDay{9, 5, 3, 42}; }); }
+    void SetUp() override
+    {
+        log.setTimeSource([] { return TimeOfDay{9, 5, 3, 42}; });
+    }
     void TearDown() override { log.shutDown(); }
 
     zp::test::ScratchDirectory scratch;

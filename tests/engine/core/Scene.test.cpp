@@ -1,8 +1,8 @@
+#include "engine/core/Scene.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/events/EventStep.hpp"
 #include "engine/resources/AudioBackend.hpp"
@@ -224,7 +224,7 @@ TEST_F(SceneSwitchTest, SwitchDuringAKeyPressTakesEffectWithinTheFrame)
     world.broadcast(zp::EventKeyboard(zp::Key::Space, zp::KeyAction::Pressed));
     game.run();
 
-    EXPECT_EQ(journal, (Journal{"old0 zp::keyboard", "ender zp::keyboard", // the press
+    EXPECT_EQ(journal, (Journal{"old0 zp::keyboard", "ender zp::keyboard",          // the press
                                 "old0 zp::step", "ender zp::step", "new0 zp::step", // the frame
                                 "old0 destroyed", "new0 drawn"}));
 }

@@ -63,14 +63,17 @@ TEST_P(FontFileHostile, IsReportedAndTheDisplayStaysUnstarted)
 
     EXPECT_EQ(display.startUp(), -1);
 
-    EXPECT_EQ(logLines(), std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
+    EXPECT_EQ(logLines(),
+              std::vector<std::string>{"zp::DisplayManager::startUp(): Could not open font file zp-font.ttf"});
     EXPECT_FALSE(display.isStarted());
     ASSERT_NE(display.renderWindow(), nullptr);
     EXPECT_TRUE(display.renderWindow()->isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FontFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 } // namespace
 } // namespace zp

@@ -60,7 +60,8 @@ Difference differenceOf(const sf::Image& a, const sf::Image& b)
     for (std::size_t i = 0; i < count; ++i) {
         int largest = 0;
         for (std::size_t channel = 0; channel < 4; ++channel)
-            largest = std::max(largest, std::abs(a.getPixelsPtr()[i * 4 + channel] - b.getPixelsPtr()[i * 4 + channel]));
+            largest =
+                std::max(largest, std::abs(a.getPixelsPtr()[i * 4 + channel] - b.getPixelsPtr()[i * 4 + channel]));
         if (largest == 0)
             continue;
         if (difference.pixels++ == 0) {

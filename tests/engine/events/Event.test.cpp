@@ -25,8 +25,8 @@ TEST(Event, EveryRecordCarriesItsTypeName)
     const TypeCase cases[] = {
         {"Event", [] { return std::make_unique<zp::Event>(); }, "zp::undefined"},
         {"EventStep", [] { return std::make_unique<zp::EventStep>(); }, "zp::step"},
-        {"EventKeyboard",
-         [] { return std::make_unique<zp::EventKeyboard>(zp::Key::A, zp::KeyAction::Pressed); }, "zp::keyboard"},
+        {"EventKeyboard", [] { return std::make_unique<zp::EventKeyboard>(zp::Key::A, zp::KeyAction::Pressed); },
+         "zp::keyboard"},
         {"EventMouse", [] { return std::make_unique<zp::EventMouse>(); }, "zp::mouse"},
         {"EventCollision", [] { return std::make_unique<zp::EventCollision>(); }, "zp::collision"},
         {"EventOut", [] { return std::make_unique<zp::EventOut>(); }, "zp::out"},

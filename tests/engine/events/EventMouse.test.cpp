@@ -18,7 +18,7 @@ TEST(EventMouse, ActionsAndButtonsHaveTheirFixedNumbers)
     EXPECT_EQ(static_cast<int>(zp::MouseAction::None), -1);
     EXPECT_EQ(static_cast<int>(zp::MouseAction::Clicked), 0);
     EXPECT_EQ(static_cast<int>(zp::MouseAction::Moved), 1);
-    const zp::MouseButton buttons[] = {zp::MouseButton::None, zp::MouseButton::Left, zp::MouseButton::Right,
+    const zp::MouseButton buttons[] = {zp::MouseButton::None,   zp::MouseButton::Left,   zp::MouseButton::Right,
                                        zp::MouseButton::Middle, zp::MouseButton::Extra1, zp::MouseButton::Extra2};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(static_cast<int>(buttons[i]), i - 1);

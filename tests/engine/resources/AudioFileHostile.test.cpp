@@ -124,7 +124,9 @@ TEST_P(AudioFileHostile, SoundIsRefusedWithItsLogLinesAndNothingStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 class AudioFileUnreadable : public ResourceFixture {};
 

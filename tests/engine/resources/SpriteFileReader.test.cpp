@@ -3,8 +3,8 @@
 #include "engine/display/Color.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/resources/ResourceManager.hpp"
-#include "tests/engine/resources/ResourceFixture.hpp"
 #include "support/Unprivileged.hpp"
+#include "tests/engine/resources/ResourceFixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,10 @@ struct OverlapCase {
     bool overlap;
 };
 
-std::ostream& operator<<(std::ostream& out, const OverlapCase& row) { return out << row.name; }
+std::ostream& operator<<(std::ostream& out, const OverlapCase& row)
+{
+    return out << row.name;
+}
 
 const Box kUnit{Vector{0.0f, 0.0f}, 1.0f, 1.0f};
 
@@ -37,7 +40,8 @@ TEST_P(BoxOverlapTest, ClosedIntervalsOnBothAxes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxOverlapTest,
     ::testing::Values(OverlapCase{"Identical", kUnit, kUnit, true},
-                      OverlapCase{"Inside", Box{Vector{-2.0f, -2.0f}, 5.0f, 5.0f}, Box{Vector{0.5f, 0.5f}, 0.2f, 0.2f}, true},
+                      OverlapCase{"Inside", Box{Vector{-2.0f, -2.0f}, 5.0f, 5.0f}, Box{Vector{0.5f, 0.5f}, 0.2f, 0.2f},
+                                  true},
                       OverlapCase{"Crossing", kUnit, Box{Vector{0.5f, -0.5f}, 0.2f, 3.0f}, true},
                       OverlapCase{"TouchingSideBySide", kUnit, Box{Vector{1.0f, 0.0f}, 1.0f, 1.0f}, true},
                       OverlapCase{"TouchingAboveBelow", kUnit, Box{Vector{0.0f, 1.0f}, 1.0f, 1.0f}, true},

@@ -1,5 +1,5 @@
-#include "engine/core/LogManager.hpp"
 #include "engine/world/Object.hpp"
+#include "engine/core/LogManager.hpp"
 #include "engine/world/WorldManager.hpp"
 
 #include "support/ScratchDirectory.hpp"

@@ -1,5 +1,5 @@
-#include "engine/world/Object.hpp"
 #include "engine/world/ObjectList.hpp"
+#include "engine/world/Object.hpp"
 
 #include <gtest/gtest.h>
 

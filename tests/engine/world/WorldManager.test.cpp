@@ -1,8 +1,8 @@
+#include "engine/world/WorldManager.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventStep.hpp"
 #include "engine/world/Object.hpp"
-#include "engine/world/WorldManager.hpp"
 
 #include "support/Printers.hpp"
 
@@ -296,7 +296,10 @@ struct CollisionCase {
     bool moveAllowed;
 };
 
-std::ostream& operator<<(std::ostream& out, const CollisionCase& row) { return out << row.row; }
+std::ostream& operator<<(std::ostream& out, const CollisionCase& row)
+{
+    return out << row.row;
+}
 
 class CollisionTableTest : public WorldManagerTest, public ::testing::WithParamInterface<CollisionCase> {};
 
@@ -332,11 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CollisionCase{"PermeableOntoSolid", Solidity::Permeable, Solidity::Solid, true, true},
                       CollisionCase{"PermeableOntoPermeable", Solidity::Permeable, Solidity::Permeable, true, true},
                       CollisionCase{"SolidOntoIntangible", Solidity::Solid, Solidity::Intangible, false, true},
-                      CollisionCase{"PermeableOntoIntangible", Solidity::Permeable, Solidity::Intangible, false,
-                                    true},
+                      CollisionCase{"PermeableOntoIntangible", Solidity::Permeable, Solidity::Intangible, false, true},
                       CollisionCase{"IntangibleOntoSolid", Solidity::Intangible, Solidity::Solid, false, true},
-                      CollisionCase{"IntangibleOntoPermeable", Solidity::Intangible, Solidity::Permeable, false,
-                                    true}),
+                      CollisionCase{"IntangibleOntoPermeable", Solidity::Intangible, Solidity::Permeable, false, true}),
     [](const ::testing::TestParamInfo<CollisionCase>& info) { return std::string(info.param.row); });
 
 TEST_F(WorldManagerTest, BlockedSolidMoverTriesAgainEveryFrame)
@@ -379,7 +380,10 @@ struct GridCase {
     bool found;
 };
 
-std::ostream& operator<<(std::ostream& out, const GridCase& row) { return out << row.where; }
+std::ostream& operator<<(std::ostream& out, const GridCase& row)
+{
+    return out << row.where;
+}
 
 class GridEdgeTest : public WorldManagerTest, public ::testing::WithParamInterface<GridCase> {};
 
@@ -468,7 +472,7 @@ TEST_F(WorldManagerTest, SearchesSeeEveryChangeMadeBetweenAndDuringMoves)
 
     world.update();
 
-    EXPECT_EQ(first->getPosition(), (Vector{5.5f, 5.0f})); // a Permeable bump never blocks
+    EXPECT_EQ(first->getPosition(), (Vector{5.5f, 5.0f}));   // a Permeable bump never blocks
     EXPECT_EQ(second->getPosition(), (Vector{20.0f, 5.0f})); // the moved block stopped it
     EXPECT_EQ(second->count(zp::kCollisionEvent), 1);
 
