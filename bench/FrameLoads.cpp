@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace ttj;
+
 namespace {
 
 constexpr int kWorstCaseObjects = 1000;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 // The start-up table's sprites, as the game loads them.

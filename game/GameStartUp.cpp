@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace ttj {
+
 namespace {
 constexpr const char* kGameTitle = MenuScene::kTitle;
 
@@ -51,3 +53,5 @@ void startGame()
 
     zp::GameManager::instance().switchToScene(MenuScene::instance());
 }
+
+} // namespace ttj

@@ -5,6 +5,8 @@
 #include "engine/events/Event.hpp"
 #include "engine/world/WorldManager.hpp"
 
+namespace ttj {
+
 namespace {
 constexpr const char* kHandType = "Hand";
 // Above the notes it strikes.
@@ -57,3 +59,5 @@ int Hand::handleEvent(const zp::Event& event)
     }
     return 0;
 }
+
+} // namespace ttj

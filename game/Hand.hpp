@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ttj {
+
 // The hand drawn over a note zone: it waits below the view, jumps onto its zone when the
 // zone's key is pressed, stays there for a few steps, then slides down out of the world.
 class Hand : public zp::Object {
@@ -33,3 +35,5 @@ private:
     int stateFrames = 0;
     zp::Vector home;
 };
+
+} // namespace ttj

@@ -22,6 +22,8 @@
 #include <fstream>
 #include <system_error>
 
+namespace ttj {
+
 namespace {
 constexpr const char* kLevelType = "Level";
 constexpr const char* kScoreLabel = "Score: ";
@@ -202,7 +204,7 @@ void Level::countHit()
 
 void Level::spawnDueNotes()
 {
-    const int due = levelFrame + Note::kTravelFrames;
+    const int due = levelFrame + kNoteTravelFrames;
     const auto entry = schedule.find(due);
     if (entry == schedule.end())
         return;
@@ -246,3 +248,5 @@ void Level::returnToMenu()
 {
     zp::GameManager::instance().switchToScene(MenuScene::instance());
 }
+
+} // namespace ttj

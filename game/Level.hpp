@@ -14,6 +14,8 @@ namespace zp {
 class ViewObject;
 }
 
+namespace ttj {
+
 // The invisible object that runs one level: it lays out the HUD, the zones and the player,
 // spawns each note travelFrames before it is due, counts hits and misses, and returns to the
 // main menu once no note is left (after a short pause) or at once on Escape.
@@ -67,7 +69,7 @@ private:
     int notesHit = 0;
     int score = 0;
     // Starts a note's travel time early: the spawn look-up adds it back.
-    int levelFrame = -Note::kTravelFrames;
+    int levelFrame = -kNoteTravelFrames;
     int endCount = 0;
     Schedule schedule;
     std::unique_ptr<zp::ObjectList> spawnedNotes;
@@ -76,3 +78,5 @@ private:
     zp::ViewObject* totalView = nullptr;
     bool finished = false;
 };
+
+} // namespace ttj

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstddef>
 
+namespace ttj {
+
 namespace {
 // The frame count starts after the zone digit and its separator.
 constexpr std::size_t kFrameCountIndex = 2;
@@ -90,3 +92,5 @@ const char* LevelLine::faultText() const
     }
     return "";
 }
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ttj {
+
 // One note line of a level file, read by position: the zone number from the first character,
 // the frame count from the third to the end, each as leading white space, an optional sign
 // and decimal digits, whatever follows the digits ignored. Lines the grammar cannot give a
@@ -28,3 +30,5 @@ public:
     int frameCount = 0;
     Fault fault = Fault::None;
 };
+
+} // namespace ttj

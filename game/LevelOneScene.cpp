@@ -1,5 +1,7 @@
 #include "game/LevelOneScene.hpp"
 
+namespace ttj {
+
 LevelOneScene::LevelOneScene() : LevelScene("levels\\level1.txt") {}
 
 LevelOneScene& LevelOneScene::instance()
@@ -7,3 +9,5 @@ LevelOneScene& LevelOneScene::instance()
     static LevelOneScene scene;
     return scene;
 }
+
+} // namespace ttj

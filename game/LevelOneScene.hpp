@@ -2,6 +2,8 @@
 
 #include "game/LevelScene.hpp"
 
+namespace ttj {
+
 // Level 1, played from "levels\level1.txt".
 class LevelOneScene : public LevelScene {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     LevelOneScene();
 };
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include "game/Level.hpp"
 
+namespace ttj {
+
 LevelScene::LevelScene(std::string file) : levelFile(std::move(file)) {}
 
 int LevelScene::load()
@@ -19,3 +21,5 @@ int LevelScene::unload()
     releaseObjects();
     return 0;
 }
+
+} // namespace ttj

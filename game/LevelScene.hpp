@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ttj {
+
 // What the three level scenes share: each load builds a fresh Level and hands it the
 // scene's level file; each unload has every level object deleted.
 class LevelScene : public zp::Scene {
@@ -19,3 +21,5 @@ protected:
 private:
     std::string levelFile;
 };
+
+} // namespace ttj

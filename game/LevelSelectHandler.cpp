@@ -2,4 +2,8 @@
 
 #include "game/LevelSelectScene.hpp"
 
+namespace ttj {
+
 LevelSelectHandler::LevelSelectHandler() : SelectionHandler("LevelSelectHandler", LevelSelectScene::instance()) {}
+
+} // namespace ttj

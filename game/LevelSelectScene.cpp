@@ -6,6 +6,8 @@
 #include "game/LevelThreeSelectButton.hpp"
 #include "game/LevelTwoSelectButton.hpp"
 
+namespace ttj {
+
 LevelSelectScene::LevelSelectScene() : SelectionScene("") {}
 
 LevelSelectScene& LevelSelectScene::instance()
@@ -40,3 +42,5 @@ int LevelSelectScene::load()
     addObject(levelThree);
     return 0;
 }
+
+} // namespace ttj

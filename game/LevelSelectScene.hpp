@@ -2,6 +2,8 @@
 
 #include "game/SelectionScene.hpp"
 
+namespace ttj {
+
 // The level select: a heading and one button per level. It has no way back: Escape does
 // nothing here.
 class LevelSelectScene : public SelectionScene {
@@ -16,3 +18,5 @@ public:
 private:
     LevelSelectScene();
 };
+
+} // namespace ttj

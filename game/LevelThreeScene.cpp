@@ -1,5 +1,7 @@
 #include "game/LevelThreeScene.hpp"
 
+namespace ttj {
+
 LevelThreeScene::LevelThreeScene() : LevelScene("levels\\level3.txt") {}
 
 LevelThreeScene& LevelThreeScene::instance()
@@ -7,3 +9,5 @@ LevelThreeScene& LevelThreeScene::instance()
     static LevelThreeScene scene;
     return scene;
 }
+
+} // namespace ttj

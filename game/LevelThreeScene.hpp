@@ -2,6 +2,8 @@
 
 #include "game/LevelScene.hpp"
 
+namespace ttj {
+
 // Level 3, played from "levels\level3.txt".
 class LevelThreeScene : public LevelScene {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     LevelThreeScene();
 };
+
+} // namespace ttj

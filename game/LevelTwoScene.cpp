@@ -1,5 +1,7 @@
 #include "game/LevelTwoScene.hpp"
 
+namespace ttj {
+
 LevelTwoScene::LevelTwoScene() : LevelScene("levels\\level2.txt") {}
 
 LevelTwoScene& LevelTwoScene::instance()
@@ -7,3 +9,5 @@ LevelTwoScene& LevelTwoScene::instance()
     static LevelTwoScene scene;
     return scene;
 }
+
+} // namespace ttj

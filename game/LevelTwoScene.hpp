@@ -2,6 +2,8 @@
 
 #include "game/LevelScene.hpp"
 
+namespace ttj {
+
 // Level 2, played from "levels\level2.txt".
 class LevelTwoScene : public LevelScene {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     LevelTwoScene();
 };
+
+} // namespace ttj

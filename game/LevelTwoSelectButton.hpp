@@ -2,6 +2,8 @@
 
 #include "game/MenuButton.hpp"
 
+namespace ttj {
+
 // Starts level 2.
 class LevelTwoSelectButton : public MenuButton {
 public:
@@ -9,3 +11,5 @@ public:
 
     void activate() override;
 };
+
+} // namespace ttj

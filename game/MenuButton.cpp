@@ -1,5 +1,7 @@
 #include "game/MenuButton.hpp"
 
+namespace ttj {
+
 MenuButton::MenuButton(const std::string& buttonLabel, zp::Color chosenColor)
 {
     setNormalColor(zp::Color::White);
@@ -14,3 +16,5 @@ int MenuButton::draw()
 {
     return drawInSelectionColor();
 }
+
+} // namespace ttj

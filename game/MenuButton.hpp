@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ttj {
+
 // A bordered menu button without a value: white, or selectedColor while selected.
 class MenuButton : public zp::Button {
 public:
@@ -12,3 +14,5 @@ public:
 protected:
     MenuButton(const std::string& buttonLabel, zp::Color chosenColor);
 };
+
+} // namespace ttj

@@ -2,4 +2,8 @@
 
 #include "game/MenuScene.hpp"
 
+namespace ttj {
+
 MenuHandler::MenuHandler() : SelectionHandler("MenuHandler", MenuScene::instance()) {}
+
+} // namespace ttj

@@ -5,6 +5,8 @@
 #include "game/QuitButton.hpp"
 #include "game/StartButton.hpp"
 
+namespace ttj {
+
 MenuScene::MenuScene() : SelectionScene(kSceneName) {}
 
 MenuScene& MenuScene::instance()
@@ -44,3 +46,5 @@ int MenuScene::load()
     addObject(quit);
     return 0;
 }
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include "game/SelectionScene.hpp"
 
+namespace ttj {
+
 // The main menu: the title, Start and Quit, and a line of help. The first scene of the game
 // and the one every level returns to.
 class MenuScene : public SelectionScene {
@@ -18,3 +20,5 @@ public:
 private:
     MenuScene();
 };
+
+} // namespace ttj

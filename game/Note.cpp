@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+namespace ttj {
+
 namespace {
 constexpr const char* kNoteType = "Note";
 constexpr const char* kNoteSpriteLabel = "note";
@@ -62,7 +64,7 @@ Note::Note(int zoneNumber) : zone(zoneNumber)
     const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
     // A target on the origin itself gives no direction; such a note simply stays put.
     const zp::Vector velocity =
-        length > 0.0f ? zp::Vector{towards.x / length * kSpeed, towards.y / length * kSpeed} : zp::Vector{};
+        length > 0.0f ? zp::Vector{towards.x / length * kNoteSpeed, towards.y / length * kNoteSpeed} : zp::Vector{};
     setMotion(velocity);
     setPosition(target - velocity * static_cast<float>(travelFrames));
 }
@@ -94,3 +96,5 @@ void Note::finish()
     if (zp::Scene* scene = zp::GameManager::instance().getCurrentScene())
         scene->removeObject(this);
 }
+
+} // namespace ttj

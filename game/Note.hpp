@@ -2,15 +2,15 @@
 
 #include "engine/display/Color.hpp"
 #include "engine/world/Object.hpp"
+#include "game/NoteTiming.hpp"
+
+namespace ttj {
 
 // One travelling note: flies in a straight line from the top centre of the view through the
 // centre of its zone, which it crosses travelFrames frames after it was made, and is drawn
 // as the letter of the key that strikes it.
 class Note : public zp::Object {
 public:
-    static constexpr int kTravelFrames = 90;
-    static constexpr float kSpeed = 0.3f;
-
     explicit Note(int zoneNumber);
 
     int handleEvent(const zp::Event& event) override;
@@ -27,7 +27,9 @@ public:
 
 private:
     int zone = 0;
-    int travelFrames = kTravelFrames;
+    int travelFrames = kNoteTravelFrames;
     zp::Color color = zp::Color::Green;
     char letter = 'N';
 };
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include "engine/events/Event.hpp"
 
+namespace ttj {
+
 // Raised by a zone that struck a note; the note with this id takes itself out of play.
 class NoteHitEvent : public zp::Event {
 public:
@@ -9,3 +11,5 @@ public:
 
     int noteId = 0;
 };
+
+} // namespace ttj

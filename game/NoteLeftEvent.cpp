@@ -2,7 +2,11 @@
 
 #include "engine/core/EngineConstants.hpp"
 
+namespace ttj {
+
 NoteLeftEvent::NoteLeftEvent()
 {
     setType(zp::kNoteLeftEvent);
 }
+
+} // namespace ttj

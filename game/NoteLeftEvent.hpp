@@ -2,8 +2,12 @@
 
 #include "engine/events/Event.hpp"
 
+namespace ttj {
+
 // Raised by a note that left the world unstruck: receivers learn only that one note was missed.
 class NoteLeftEvent : public zp::Event {
 public:
     NoteLeftEvent();
 };
+
+} // namespace ttj

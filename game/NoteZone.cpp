@@ -12,6 +12,8 @@
 #include "game/Level.hpp"
 #include "game/NoteHitEvent.hpp"
 
+namespace ttj {
+
 namespace {
 constexpr const char* kZoneType = "Note Zone";
 constexpr const char* kLeftHandLabel = "hand_left";
@@ -119,3 +121,5 @@ zp::Object* NoteZone::struckNote() const
             return candidate;
     return nullptr;
 }
+
+} // namespace ttj

@@ -4,6 +4,8 @@
 #include "engine/input/Key.hpp"
 #include "engine/world/Object.hpp"
 
+namespace ttj {
+
 class Hand;
 class Level;
 
@@ -54,3 +56,5 @@ private:
     Level* level = nullptr;
     Hand* hand = nullptr;
 };
+
+} // namespace ttj

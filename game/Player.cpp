@@ -2,6 +2,8 @@
 
 #include "engine/display/Sprite.hpp"
 
+namespace ttj {
+
 namespace {
 constexpr const char* kPlayerType = "Player";
 constexpr const char* kPlayerSpriteLabel = "player";
@@ -21,3 +23,5 @@ int Player::figureHeight() const
     const zp::Sprite* sprite = getSprite();
     return sprite != nullptr ? sprite->getHeight() : kFallbackHeight;
 }
+
+} // namespace ttj

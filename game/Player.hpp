@@ -2,6 +2,8 @@
 
 #include "engine/world/Object.hpp"
 
+namespace ttj {
+
 // The player's figure at the bottom centre of a level: a picture that ignores every event.
 class Player : public zp::Object {
 public:
@@ -13,3 +15,5 @@ public:
     // The sprite's height in rows, or the fallback when there is no sprite.
     int figureHeight() const;
 };
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameManager.hpp"
 
+namespace ttj {
+
 QuitButton::QuitButton() : MenuButton("Quit", zp::Color::Red) {}
 
 void QuitButton::activate()
@@ -9,3 +11,5 @@ void QuitButton::activate()
     // The loop finishes the current frame, then the game ends.
     zp::GameManager::instance().setGameOver(true);
 }
+
+} // namespace ttj

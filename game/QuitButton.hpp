@@ -2,6 +2,8 @@
 
 #include "game/MenuButton.hpp"
 
+namespace ttj {
+
 // Ends the game after the current frame.
 class QuitButton : public MenuButton {
 public:
@@ -9,3 +11,5 @@ public:
 
     void activate() override;
 };
+
+} // namespace ttj

@@ -7,6 +7,8 @@
 #include "engine/world/WorldManager.hpp"
 #include "game/SelectionScene.hpp"
 
+namespace ttj {
+
 namespace {
 constexpr const char* kButtonType = "Button";
 
@@ -77,3 +79,5 @@ int SelectionHandler::moveSelection(int step)
     scene.selectButton(static_cast<zp::Button*>(buttons[next]));
     return 0;
 }
+
+} // namespace ttj

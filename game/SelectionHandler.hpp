@@ -8,6 +8,8 @@
 namespace zp {
 class Sound;
 }
+
+namespace ttj {
 class SelectionScene;
 
 // The invisible keyboard reader of a menu screen: the arrow keys move its scene's selection
@@ -37,3 +39,5 @@ private:
     zp::Sound* changeSound = nullptr;
     zp::Sound* activateSound = nullptr;
 };
+
+} // namespace ttj

@@ -2,6 +2,8 @@
 
 #include "engine/display/Button.hpp"
 
+namespace ttj {
+
 SelectionScene::SelectionScene(std::string sceneName) : Scene(std::move(sceneName)) {}
 
 void SelectionScene::selectButton(zp::Button* button)
@@ -20,3 +22,5 @@ int SelectionScene::unload()
     selectedButton = nullptr;
     return 0;
 }
+
+} // namespace ttj

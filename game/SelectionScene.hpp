@@ -8,6 +8,8 @@ namespace zp {
 class Button;
 }
 
+namespace ttj {
+
 // A menu screen: a row of buttons of which one is selected, the one Space activates.
 // The selection does not outlive a load: each load selects its first button again.
 class SelectionScene : public zp::Scene {
@@ -24,3 +26,5 @@ protected:
 private:
     zp::Button* selectedButton = nullptr;
 };
+
+} // namespace ttj

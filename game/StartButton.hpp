@@ -2,6 +2,8 @@
 
 #include "game/MenuButton.hpp"
 
+namespace ttj {
+
 // The main menu's way to the level select.
 class StartButton : public MenuButton {
 public:
@@ -9,3 +11,5 @@ public:
 
     void activate() override;
 };
+
+} // namespace ttj

@@ -1,5 +1,7 @@
 #include "game/ZonePositions.hpp"
 
+namespace ttj {
+
 std::array<zp::Vector, kZoneCount> zonePositions{};
 
 namespace {
@@ -28,3 +30,5 @@ void computeZonePositions(const zp::Box& view)
                                       static_cast<float>(height * fraction.ofHeight)};
     }
 }
+
+} // namespace ttj

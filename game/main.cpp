@@ -6,7 +6,7 @@ int main()
 {
     zp::GameManager& game = zp::GameManager::instance();
     game.startUp();
-    startGame();
+    ttj::startGame();
     game.run();
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace ttj;
+
 namespace {
 
 const std::string& inputFile()

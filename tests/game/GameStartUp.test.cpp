@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 struct StartUpFile {

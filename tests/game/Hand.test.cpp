@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 constexpr zp::Vector kZoneCentre{13.3333f, 15.0f};

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 using gametest::EventProbe;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 using gametest::writeFile;

@@ -22,18 +22,18 @@ protected:
         loadGameSprites(missingSprites);
     }
 
-    Level& playLevelOne(const std::string& contents)
+    ttj::Level& playLevelOne(const std::string& contents)
     {
         writeFile("levels\\level1.txt", contents);
-        zp::GameManager::instance().switchToScene(LevelOneScene::instance());
+        zp::GameManager::instance().switchToScene(ttj::LevelOneScene::instance());
         return currentLevel();
     }
 
-    static Level& currentLevel()
+    static ttj::Level& currentLevel()
     {
         const zp::ObjectList levels = zp::WorldManager::instance().objectsWithType("Level");
         EXPECT_EQ(levels.getCount(), 1);
-        return *static_cast<Level*>(levels[0]);
+        return *static_cast<ttj::Level*>(levels[0]);
     }
 
     // Runs frames until frame frames-since-load is the next to run.
@@ -48,7 +48,7 @@ protected:
     // The frame in whose input phase a note with this frame count stands on its zone's centre.
     static int overZone(int frameCount) { return frameCount + 90; }
 
-    static bool inMenu() { return zp::GameManager::instance().getCurrentScene() == &MenuScene::instance(); }
+    static bool inMenu() { return zp::GameManager::instance().getCurrentScene() == &ttj::MenuScene::instance(); }
 
     int framesRun = 0;
     // Sprites whose files a fixture leaves out, as if they had failed to load at start-up.

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 class MenuSceneTest : public gametest::MenuTestWorld {

@@ -37,10 +37,10 @@ protected:
         return count;
     }
 
-    static SelectionHandler* handler(const char* type)
+    static ttj::SelectionHandler* handler(const char* type)
     {
         const zp::ObjectList found = zp::WorldManager::instance().objectsWithType(type);
-        return found.isEmpty() ? nullptr : static_cast<SelectionHandler*>(found[0]);
+        return found.isEmpty() ? nullptr : static_cast<ttj::SelectionHandler*>(found[0]);
     }
 
     static bool isPlaying(zp::Sound* sound)
@@ -51,7 +51,7 @@ protected:
 
     static void stopSounds()
     {
-        for (const char* label : {SelectionHandler::kChangeSoundLabel, SelectionHandler::kActivateSoundLabel})
+        for (const char* label : {ttj::SelectionHandler::kChangeSoundLabel, ttj::SelectionHandler::kActivateSoundLabel})
             if (zp::Sound* sound = zp::ResourceManager::instance().findSound(label))
                 if (sound->sfmlSound() != nullptr)
                     sound->sfmlSound()->stop();

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 constexpr float kFourPlaces = 0.00006f;
@@ -89,7 +91,7 @@ TEST_F(NoteTest, StandsOnItsTargetAfterNinetyMoves)
     std::vector<Note*> notes;
     for (int zone = 0; zone <= 4; ++zone)
         notes.push_back(new Note(zone));
-    for (int frame = 0; frame < Note::kTravelFrames; ++frame)
+    for (int frame = 0; frame < kNoteTravelFrames; ++frame)
         zp::WorldManager::instance().update();
     for (int zone = 1; zone <= 4; ++zone)
         expectNear(notes[static_cast<std::size_t>(zone)]->getPosition(),
@@ -135,7 +137,7 @@ TEST_F(NoteTest, NoteStartingAboveTheWorldRaisesNoOutEventWhileItComesIn)
     auto* probe = new gametest::EventProbe;
     Note* note = new Note(2);
     EXPECT_LT(note->getPosition().y, 0.0f);
-    runFrames(Note::kTravelFrames);
+    runFrames(kNoteTravelFrames);
     EXPECT_EQ(probe->count(zp::kNoteLeftEvent), 0);
     EXPECT_EQ(countOfType("Note"), 1);
 }
@@ -180,7 +182,7 @@ TEST_F(NoteTest, FinishInASceneWithoutAListOnlySkipsTheListStep)
     ASSERT_EQ(scene.getObjects(), nullptr);
     auto* probe = new gametest::EventProbe;
     new Note(7); // flies out on the left
-    runFrames(Note::kTravelFrames + 4);
+    runFrames(kNoteTravelFrames + 4);
     EXPECT_EQ(probe->count(zp::kNoteLeftEvent), 1);
     EXPECT_EQ(countOfType("Note"), 0);
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace ttj;
+
 namespace {
 
 using gametest::EventProbe;

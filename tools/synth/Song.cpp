@@ -39,7 +39,7 @@ bool validChartToken(const std::string& token)
 {
     std::set<char> zones;
     for (const char zone : token)
-        if (zone < '1' || zone > '0' + Song::kZoneCount || !zones.insert(zone).second)
+        if (zone < '1' || zone > '0' + ttj::kZoneCount || !zones.insert(zone).second)
             return false;
     return !token.empty() && token.size() <= 2; // two hands, at most two zones at once
 }
@@ -247,16 +247,16 @@ bool Song::checkChart(std::string& error) const
     }
     std::map<int, int> lastArrival;
     for (const ChartNote& note : notes) {
-        if (note.arrivalFrame < kArrivalDelayFrames) {
+        if (note.arrivalFrame < ttj::kArrivalDelayFrames) {
             error = "a note arrives on frame " + std::to_string(note.arrivalFrame) +
-                    ", before a note can fly in (frame " + std::to_string(kArrivalDelayFrames) + ")";
+                    ", before a note can fly in (frame " + std::to_string(ttj::kArrivalDelayFrames) + ")";
             return false;
         }
         const auto last = lastArrival.find(note.zone);
-        if (last != lastArrival.end() && note.arrivalFrame - last->second < kMinSameZoneFrames) {
+        if (last != lastArrival.end() && note.arrivalFrame - last->second < ttj::kMinSameZoneFrames) {
             error = "zone " + std::to_string(note.zone) + " has notes on frames " + std::to_string(last->second) +
                     " and " + std::to_string(note.arrivalFrame) + ", closer than " +
-                    std::to_string(kMinSameZoneFrames) + " frames";
+                    std::to_string(ttj::kMinSameZoneFrames) + " frames";
             return false;
         }
         lastArrival[note.zone] = note.arrivalFrame;

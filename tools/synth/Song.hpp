@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/NoteTiming.hpp"
+
 #include <istream>
 #include <map>
 #include <optional>
@@ -24,13 +26,6 @@ public:
         int zone = 0;
         int arrivalFrame = 0; // frames after the music starts at which the note is over its zone
     };
-
-    // A note with frame count F is over its zone F + 89 frames after the level's music starts.
-    static constexpr int kArrivalDelayFrames = 89;
-    static constexpr int kFrameMs = 33;
-    // Two notes for one zone closer than this cannot be told apart inside the hit window.
-    static constexpr int kMinSameZoneFrames = 10;
-    static constexpr int kZoneCount = 4;
 
     // Reads a description; on failure returns nothing and sets error to "line N: what".
     static std::optional<Song> parse(std::istream& in, std::string& error);

@@ -9,7 +9,7 @@ namespace synth {
 // Plays a song's events through the instruments into one mono track at 33 ms per frame.
 class SongRenderer {
 public:
-    static constexpr std::size_t kSamplesPerFrame = Instruments::kSampleRate / 1000 * Song::kFrameMs;
+    static constexpr std::size_t kSamplesPerFrame = Instruments::kSampleRate / 1000 * ttj::kFrameMs;
     // The last sounds ring out this long after the final step.
     static constexpr float kTailSeconds = 2.0f;
 
