@@ -17,8 +17,12 @@ inline constexpr int kNoteTravelFrames = 90;
 inline constexpr float kNoteSpeed = 0.3f;
 
 // A note with frame count F is centred on its zone F + kArrivalDelayFrames frames after the
-// level's music starts.
+// level's music starts: the song generator and the chart tools turn a beat's time into a frame
+// count with it.
 inline constexpr int kArrivalDelayFrames = kNoteTravelFrames - 1;
+
+// The frame after its spawn on which a note's beat is heard: the frame its strike is judged against.
+inline constexpr int kOnBeatFrame = kNoteTravelFrames;
 
 // The zones, struck with E, F, J and I from left to right.
 inline constexpr int kZoneCount = 4;
