@@ -12,6 +12,8 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/WorldManager.hpp"
 
+#include <algorithm>
+
 namespace zp {
 
 namespace {
@@ -130,16 +132,22 @@ void GameManager::drawWorld()
 }
 
 // An overslept or overrun frame shortens the next sleep by as much, so the loop keeps its
-// average rate instead of drifting.
+// average rate instead of drifting. The debt is capped at a few frames: a process stopped or
+// starved for seconds would otherwise run that many frames back to back afterwards, and
+// everything timed in frames (notes, hands) would race ahead of the music and the player.
 void GameManager::sleepRestOfFrame(FrameTiming& timing)
 {
+    const int shift = frameShift;
+    frameShift = 0;
     const int plannedSleep = frameTime - sleepAdjustment - timing.elapsedMilliseconds;
     const std::int64_t sleepStart = frameClock->nowMicroseconds();
-    if (plannedSleep > 0)
-        frameClock->sleepMilliseconds(plannedSleep);
+    if (plannedSleep + shift > 0)
+        frameClock->sleepMilliseconds(plannedSleep + shift);
     timing.sleepEndMicroseconds = frameClock->nowMicroseconds();
     const int actualSleep = millisecondsBetween(sleepStart, timing.sleepEndMicroseconds);
-    sleepAdjustment = actualSleep - plannedSleep > 0 ? actualSleep - plannedSleep : 0;
+    // A shift is meant: only what the sleep missed beyond it is owed.
+    const int debt = actualSleep - shift - plannedSleep;
+    sleepAdjustment = std::clamp(debt, 0, kMaxCatchUpFrames * frameTime);
     timing.plannedSleepMilliseconds = plannedSleep;
     timing.actualSleepMilliseconds = actualSleep;
 }
@@ -162,6 +170,8 @@ int GameManager::switchToScene(Scene& scene)
         }
     }
     currentScene = &scene;
+    // A new scene starts on time: whatever the last one overran is not made up in it.
+    sleepAdjustment = 0;
     if (scene.load() == 0)
         return 0;
 

@@ -14,6 +14,8 @@ class Scene;
 class GameManager : public Manager {
 public:
     static constexpr int kFrameTimeMs = 33;
+    // The most overrun or oversleep the loop makes up, in frames (see sleepRestOfFrame).
+    static constexpr int kMaxCatchUpFrames = 3;
     using FrameObserver = std::function<void(const FrameTiming&)>;
 
     static GameManager& instance();
@@ -36,6 +38,10 @@ public:
     void setFrameTime(int milliseconds) { frameTime = milliseconds; }
     int getSleepAdjustment() const { return sleepAdjustment; }
     int getStepCount() const { return stepCount; }
+    // Moves the start of the next frame by this many milliseconds, later when positive, earlier
+    // when negative (as far as that frame's sleep allows), without counting it as a debt: lets a
+    // level keep its frames in phase with its music. Shifts asked for in one frame add up.
+    void shiftNextFrame(int milliseconds) { frameShift += milliseconds; }
 
     // Replaces the loop's clock and sleep (tests use a scripted one); the clock must outlive its use.
     void setFrameClock(FrameClock& clock) { frameClock = &clock; }
@@ -54,6 +60,7 @@ private:
     int frameTime = kFrameTimeMs;
     int sleepAdjustment = 0;
     int stepCount = 0;
+    int frameShift = 0;
     Scene* currentScene = nullptr;
     FrameClock* frameClock = nullptr;
     FrameObserver frameObserver;

@@ -2,6 +2,7 @@
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/FrameClock.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "engine/events/EventKeyboard.hpp"
@@ -139,6 +140,79 @@ TEST_F(GameLoopTest, OversleepAndOverrunShortenTheNextSleep)
                       }));
     EXPECT_EQ(clock.requestedSleeps, (std::vector<int>{23, 21, 11}));
     EXPECT_EQ(game.getSleepAdjustment(), 7);
+}
+
+// A frame stalled for seconds (the process stopped, the machine starved) is made up over a few
+// frames only: the frames after it must not run back to back for seconds.
+TEST_F(GameLoopTest, ALongOverrunIsMadeUpOverAFewFramesOnly)
+{
+    std::vector<int> work(40, 10);
+    work[1] = 5000;
+    runFrames(work);
+
+    const int cap = GameManager::kMaxCatchUpFrames * GameManager::kFrameTimeMs;
+    ASSERT_EQ(cap, 99);
+    // 23 ms of sleep a frame repay the 99 ms owed within five frames.
+    EXPECT_EQ(std::vector<FrameRecord>(frames.begin() + 1, frames.begin() + 7), (std::vector<FrameRecord>{
+                                                                                    {-4967, 0, 99, 2},
+                                                                                    {-76, 0, 76, 3},
+                                                                                    {-53, 0, 53, 4},
+                                                                                    {-30, 0, 30, 5},
+                                                                                    {-7, 0, 7, 6},
+                                                                                    {16, 16, 0, 7},
+                                                                                }));
+    for (std::size_t i = 7; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].plannedSleep, 23) << "frame " << i;
+}
+
+// A scene with nothing in it.
+class EmptyScene : public zp::Scene {
+public:
+    int load() override { return 0; }
+    int unload() override { return 0; }
+};
+
+TEST_F(GameLoopTest, ASceneSwitchStartsWithNoDebt)
+{
+    EmptyScene first, second;
+    game.switchToScene(first);
+    auto* driver = new FrameDriver(clock, {10, 80, 10, 10});
+    Probe* switcher = new Probe(journal, "switcher");
+    switcher->reaction = [&](Probe&, const zp::Event& event) {
+        if (event.isA(zp::kStepEvent) && static_cast<const zp::EventStep&>(event).stepCount == 2)
+            game.switchToScene(second);
+    };
+    runWith(driver);
+
+    // Frame 2 overran by 47 ms; frame 3 switched scenes before its sleep, so it sleeps in full.
+    EXPECT_EQ(frames[1].sleepAdjustmentAfter, 47);
+    EXPECT_EQ(frames[2].plannedSleep, 23);
+}
+
+TEST_F(GameLoopTest, AShiftMovesTheNextFrameWithoutADebt)
+{
+    auto* driver = new FrameDriver(clock, {10, 10, 10, 10, 30, 10});
+    Probe* shifter = new Probe(journal, "shifter");
+    shifter->reaction = [&](Probe&, const zp::Event& event) {
+        if (!event.isA(zp::kStepEvent))
+            return;
+        const int step = static_cast<const zp::EventStep&>(event).stepCount;
+        if (step == 1)
+            game.shiftNextFrame(4);
+        if (step == 2) {
+            game.shiftNextFrame(-2);
+            game.shiftNextFrame(-1);
+        }
+        if (step == 4)
+            game.shiftNextFrame(-8); // more than the 3 ms this frame may sleep
+    };
+    runWith(driver);
+
+    EXPECT_EQ(clock.requestedSleeps, (std::vector<int>{23, 27, 20, 23, 18}));
+    // No debt from the shifts that fitted; the one that did not is finished in the next frame.
+    EXPECT_EQ(frames[1].sleepAdjustmentAfter, 0);
+    EXPECT_EQ(frames[2].sleepAdjustmentAfter, 0);
+    EXPECT_EQ(frames[4].sleepAdjustmentAfter, 5);
 }
 
 TEST_F(GameLoopTest, FrameTimeSetsTheBudget)
