@@ -174,10 +174,14 @@ int Level::handleEvent(const zp::Event& event)
         countResolvedNote();
         countHit();
     } else if (event.isA(zp::kStepEvent)) {
-        spawnDueNotes();
+        // Usually one frame; none or several when the level has to wait for or catch up with its music.
+        const int frames = musicFrames.framesThisStep(levelFrame + kNoteTravelFrames);
+        for (int frame = 0; frame < frames; ++frame) {
+            spawnDueNotes();
+            ++levelFrame;
+        }
         if (finished)
             advanceEndCount();
-        ++levelFrame;
     } else if (event.isA(zp::kKeyboardEvent)) {
         const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
         if (keyboard.action == zp::KeyAction::Pressed && keyboard.key == zp::Key::Escape)

@@ -2,6 +2,7 @@
 
 #include "engine/world/Object.hpp"
 #include "engine/world/ObjectList.hpp"
+#include "game/MusicFrameCounter.hpp"
 #include "game/Note.hpp"
 
 #include <iosfwd>
@@ -38,6 +39,8 @@ public:
     int loadFile(const std::string& path);
     // One count towards the return to the menu; the first marks the level finished.
     void advanceEndCount();
+    // Follows another clock than the level's music: for tests.
+    void followMusic(MusicFrameCounter counter) { musicFrames = std::move(counter); }
 
     int getNoteCount() const { return noteCount; }
     int getNotesRemaining() const { return notesRemaining; }
@@ -77,6 +80,7 @@ private:
     zp::ViewObject* remainingView = nullptr;
     zp::ViewObject* totalView = nullptr;
     bool finished = false;
+    MusicFrameCounter musicFrames;
 };
 
 } // namespace ttj

@@ -2,9 +2,14 @@
 
 #include <SFML/Config.hpp>
 
+#include <cstdlib>
+#include <cstring>
+#if SFML_VERSION_MAJOR >= 3
+#include <SFML/Audio/PlaybackDevice.hpp>
+#endif
+
 #if SFML_VERSION_MAJOR < 3
 #include <chrono>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -71,6 +76,17 @@ void prepareAudioBackend()
     (void)prepared;
 #endif
     // SFML 3 (miniaudio) neither spins nor floods without a device: its sounds stay silent.
+}
+
+bool audioOutputIsSilent()
+{
+#if SFML_VERSION_MAJOR < 3
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    return drivers != nullptr && std::strcmp(drivers, "null") == 0;
+#else
+    static const bool silent = !sf::PlaybackDevice::getDefaultDevice().has_value();
+    return silent;
+#endif
 }
 
 } // namespace zp

@@ -7,4 +7,8 @@ namespace zp {
 // OpenAL's silent null device before the first audio object exists. Idempotent.
 void prepareAudioBackend();
 
+// True when sound goes to no real device (OpenAL's null device, or none at all): what plays is
+// heard by nobody, and its timing means nothing.
+bool audioOutputIsSilent();
+
 } // namespace zp

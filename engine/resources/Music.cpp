@@ -2,13 +2,42 @@
 
 #include "engine/core/DataPath.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/resources/AudioBackend.hpp"
 
 #include <SFML/Config.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
+#if SFML_VERSION_MAJOR < 3
+#include <dlfcn.h>
+#endif
+
 namespace zp {
+
+namespace {
+#if SFML_VERSION_MAJOR < 3
+// OpenAL Soft's AL_SOFT_source_latency, looked up at run time: SFML links OpenAL, the engine
+// does not, and the extension may be missing.
+using GetSourcedv = void (*)(unsigned int source, int parameter, double* values);
+constexpr int kSecOffsetLatency = 0x1201; // AL_SEC_OFFSET_LATENCY_SOFT: offset and latency, seconds
+
+GetSourcedv sourceLatencyQuery()
+{
+    using IsExtensionPresent = char (*)(const char*);
+    using GetProcAddress = void* (*)(const char*);
+    static const GetSourcedv query = []() -> GetSourcedv {
+        const auto present = reinterpret_cast<IsExtensionPresent>(dlsym(RTLD_DEFAULT, "alIsExtensionPresent"));
+        const auto address = reinterpret_cast<GetProcAddress>(dlsym(RTLD_DEFAULT, "alGetProcAddress"));
+        if (present == nullptr || address == nullptr || !present("AL_SOFT_source_latency"))
+            return nullptr;
+        return reinterpret_cast<GetSourcedv>(address("alGetSourcedvSOFT"));
+    }();
+    return query;
+}
+#endif
+} // namespace
 
 int Music::loadMusic(std::string filename)
 {
@@ -30,6 +59,28 @@ void Music::playOnce()
     music.setLoop(false);
 #endif
     music.play();
+}
+
+std::optional<std::chrono::microseconds> Music::heardPosition() const
+{
+    if (music.getStatus() != sf::SoundSource::Status::Playing || audioOutputIsSilent())
+        return std::nullopt;
+    return std::chrono::microseconds(music.getPlayingOffset().asMicroseconds()) - outputLatency();
+}
+
+std::chrono::microseconds Music::outputLatency() const
+{
+#if SFML_VERSION_MAJOR < 3
+    // Asked of the music's own source once it plays: the figure is the device's, as of now.
+    if (const GetSourcedv query = sourceLatencyQuery()) {
+        double offsetAndLatency[2] = {0.0, -1.0};
+        query(music.source(), kSecOffsetLatency, offsetAndLatency);
+        if (offsetAndLatency[1] >= 0.0 && offsetAndLatency[1] < 1.0)
+            return std::chrono::microseconds(static_cast<std::int64_t>(offsetAndLatency[1] * 1e6));
+    }
+#endif
+    // SFML 3 (miniaudio) tells no output latency.
+    return kDefaultOutputLatency;
 }
 
 } // namespace zp

@@ -6,6 +6,7 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/Box.hpp"
 #include "engine/world/Vector.hpp"
+#include "game/NoteTiming.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,30 @@ TEST(HitWindow, EveryZoneStrikesForFiveToNineFramesAroundItsCentre)
         std::cout << "zone " << zone << ": frames " << first << " to " << last << " (" << frames.size() << " frames, "
                   << frames.size() * kFrameMs << " ms; " << (kTravelFrames - first) * kFrameMs << " ms early to "
                   << (last - kTravelFrames) * kFrameMs << " ms late)\n";
+    }
+}
+
+// A press on the heard beat is handled on the note's on-beat frame: the beat is heard kBeatLeadMs
+// before that frame starts, and a press is handled at the first frame start after it. The press
+// must land inside every zone's window with room either side, at least two frames late.
+TEST(HitWindow, APressOnTheHeardBeatHasRoomOnBothSidesOnEveryZone)
+{
+    for (int zone = 1; zone <= 4; ++zone) {
+        SCOPED_TRACE("zone " + std::to_string(zone));
+        const std::string name = "note_zone_" + std::to_string(zone);
+        const zp::Sprite* sprite = loadSprite(name + ".txt", name);
+        ASSERT_NE(sprite, nullptr);
+        const std::vector<int> frames = hitFrames(zoneCentre(zone), sprite->getWidth(), sprite->getHeight());
+        ASSERT_FALSE(frames.empty());
+        // Presses from just after the start of the frame before the first to the start of the last.
+        const double earlyMs = (ttj::kOnBeatFrame - frames.front() + 1) * ttj::kFrameMs - ttj::kBeatLeadMs;
+        const double lateMs = (frames.back() - ttj::kOnBeatFrame) * ttj::kFrameMs + ttj::kBeatLeadMs;
+        EXPECT_GE(lateMs, 2 * ttj::kFrameMs);
+        EXPECT_GE(earlyMs, 2 * ttj::kFrameMs);
+        // Mid-window: neither side more than two frames longer than the other.
+        EXPECT_LE(std::abs(lateMs - earlyMs), 2 * ttj::kFrameMs);
+        std::cout << "zone " << zone << ": against the heard beat " << earlyMs << " ms early, " << lateMs
+                  << " ms late\n";
     }
 }
 

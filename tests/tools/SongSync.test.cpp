@@ -1,6 +1,7 @@
 // The generated music must carry an audible hit exactly where each note of its level is over
-// its zone: a note with frame count F arrives (F + 89) x 33 ms after the music starts.
+// its zone: the beat of a note with frame count F lies (F + kArrivalDelayFrames) x kFrameMs into the music.
 
+#include "game/NoteTiming.hpp"
 #include "tests/tools/OnsetDetector.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr int kArrivalDelayFrames = 89;
-constexpr int kFrameMs = 33;
+using ttj::kArrivalDelayFrames;
+using ttj::kFrameMs;
 constexpr double kOnsetToleranceMs = 10.0;
 constexpr double kShortestLevelS = 60.0;
 constexpr double kLongestLevelS = 120.0;

@@ -188,6 +188,8 @@ class Game:
         self.process = None
         self.window = None
         self.keep_folder = False
+        # Variables added to the game's environment (a sound server, the player's folders).
+        self.environment = {}
 
     def _copy_data(self, omit):
         for item in DATA_ITEMS:
@@ -214,7 +216,7 @@ class Game:
 
     def start(self, window_timeout=20):
         self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.xserver.env(),
+        self.process = subprocess.Popen([self.binary], cwd=self.folder, env={**self.xserver.env(), **self.environment},
                                         stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
         self.window = self.wait_for_window(window_timeout)
         self.place()

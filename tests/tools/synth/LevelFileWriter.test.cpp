@@ -1,4 +1,5 @@
 #include "tools/synth/LevelFileWriter.hpp"
+#include "game/NoteTiming.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ TEST(LevelFileWriter, WritesTheMusicThenOneLinePerNoteWithItsFrameCount)
     std::ifstream in(path, std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();
-    // Step 19 of 5 frames arrives on frame 95, frame count 95 - 89 = 6; step 21 on 105, 16.
-    EXPECT_EQ(written.str(), "tune.ogg\n2 6\n4 6\n1 16\n");
+    // Step 19 of 5 frames arrives on frame 95, step 21 on 105.
+    const std::string first = std::to_string(95 - ttj::kArrivalDelayFrames);
+    const std::string second = std::to_string(105 - ttj::kArrivalDelayFrames);
+    EXPECT_EQ(written.str(), "tune.ogg\n2 " + first + "\n4 " + first + "\n1 " + second + "\n");
     std::remove(path.c_str());
 }
 

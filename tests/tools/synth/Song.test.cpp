@@ -67,7 +67,8 @@ TEST(Song, DescriptionsThatCannotPlayAreRefusedWithTheirLine)
         {"voices of different lengths", kHeader + "pattern a\n  chart 1 . .\n  kick x .\nend\n",
          "line 7: voices of pattern 'a' differ in length (kick has 2 steps, expected 3)"},
         {"a note arriving too early", kHeader + "pattern a\n  chart 1\nend\nplay a\n",
-         "end of file: a note arrives on frame 0, before a note can fly in (frame 89)"},
+         "end of file: a note arrives on frame 0, before a note can fly in (frame " +
+             std::to_string(ttj::kArrivalDelayFrames) + ")"},
         {"one zone twice within ten frames",
          "music t.ogg\nbeat 8\nsteps 1\n" + std::string("pattern r\n  kick x x x x x x x x x x x x\nend\n") +
              "pattern a\n  chart 2 2\nend\nplay r a\n",
