@@ -23,10 +23,13 @@ class NoteBot:
 
     schedule: {frame count: [zone, ...]} as in the level file; expected: the number of spawn
     lines to follow; strike(frame count, zone): which of the notes to strike (all by default);
-    start: the index of the first log line to follow, past the lines of levels played before."""
+    start: the index of the first log line to follow, past the lines of levels played before;
+    frame_seconds: the frames' length, measured from the log unless given (a test that stops the
+    game would otherwise count the stop into the frames)."""
 
-    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True, start=0):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True, start=0, frame_seconds=None):
         self.game = game
+        self.fixed_frame_seconds = frame_seconds
         self.start_line = start
         self.strike = strike
         self.aim_frames = AIM_FRAMES
@@ -69,7 +72,7 @@ class NoteBot:
             if due:
                 frame = min(due)
                 stamp, anchor_frame = anchors[-1]
-                frame_seconds = self._frame_seconds(anchors)
+                frame_seconds = self.fixed_frame_seconds or self._frame_seconds(anchors)
                 press_at = stamp + (frame - anchor_frame) * frame_seconds - frame_seconds / 2
                 wait = press_at - seconds_of_day()
                 if wait <= 0.002:
