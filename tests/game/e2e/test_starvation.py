@@ -116,13 +116,27 @@ def main():
         """The music's heard position at a moment: running, stalled from the stop until it ran again."""
         return 1000 * min(at - zero_before, max(stopped - zero_before, at - zero_after))
 
+    # A note due while the game was stopped cannot spawn before it runs again: it must spawn in the
+    # first frames after, all at once with the others missed.
+    late_after_stop = []
     worst = (0.0, None)
     for frame_count, at in spawned:
-        error = music_ms(at) - (frame_count * notetiming.FRAME_MS + notetiming.BEAT_LEAD_MS)
+        position = (frame_count * notetiming.FRAME_MS + notetiming.BEAT_LEAD_MS) / 1000
+        due_at = position + (zero_before if position + zero_before < stopped else zero_after)
+        if stopped <= due_at <= continued + FRAME_SECONDS:
+            if at > continued + 2 * FRAME_SECONDS:
+                late_after_stop.append(frame_count)
+            continue
+        error = music_ms(at) - 1000 * position
         if abs(error) > abs(worst[0]):
             worst = (error, frame_count)
+    in_stop = sum(1 for frame_count, _ in spawned
+                  if stopped <= (frame_count * notetiming.FRAME_MS + notetiming.BEAT_LEAD_MS) / 1000 + zero_after
+                  <= continued + FRAME_SECONDS)
+    print(f"{in_stop} notes fell due during the stop and spawned in the first frames after it")
     print(f"{len(spawned)} notes spawned; the farthest from its music position: FrameCount {worst[1]}, "
           f"{worst[0]:+.1f} ms")
+    assert not late_after_stop, f"notes due during the stop spawned late after it: {late_after_stop}"
     assert abs(worst[0]) <= TOLERANCE_MS, \
         f"FrameCount {worst[1]} spawned {worst[0]:+.1f} ms from its music position, more than a frame"
     return 0
