@@ -1,7 +1,7 @@
 // chart-figures: the beat tracker of thump-chart against the synthesizer's ground truth, beside
 // Debian's aubiotrack on the same files, then the time thump-chart make takes on a three-minute
 // song.
-// Usage: chart-figures <thump-chart program> <scratch folder>
+// Usage: chart-figures <scratch folder>
 
 #include "tests/tools/chart/Aubio.hpp"
 #include "tests/tools/chart/BeatScore.hpp"
@@ -47,17 +47,44 @@ void printSong(const chart::test::TestSong& song, const std::filesystem::path& f
                 seconds * 1000.0);
 }
 
+double secondsOf(const std::string& command)
+{
+    const auto started = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "chart-figures: failed: %s\n", command.c_str());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// thump-chart make on a three-minute Ogg Vorbis song, decoding included, and aubiotrack on it.
+void timeLongSong(const std::filesystem::path& folder)
+{
+    const chart::test::TestSong song = chart::test::TestSongs::steady("three-minutes", 124.0, 180.0);
+    const std::filesystem::path file = folder / "three-minutes.ogg";
+    chart::test::TestSongs::write(song, file.string());
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    const std::string make = std::string("'") + THUMP_CHART_PROGRAM + "' make '" + file.string() +
+                             "' --level 1 --difficulty hard --force --data '" + data.string() + "' >/dev/null";
+    const std::string aubio = "aubiotrack -i '" + file.string() + "' >/dev/null 2>&1";
+    std::printf("\n%s\n", make.c_str());
+    for (int run = 1; run <= 3; ++run)
+        std::printf("  run %d: thump-chart make %.2f s, aubiotrack %.2f s\n", run, secondsOf(make), secondsOf(aubio));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: chart-figures <thump-chart program> <scratch folder>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: chart-figures <scratch folder>\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[2];
+    const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const chart::test::TestSong& song : chart::test::TestSongs::all())
-        printSong(song, folder);
+    std::printf("Beat tracking on the synthesizer's ground truth: tempo, F-measure at 50 ms (ours, aubiotrack), the\n"
+                "largest error of a matched beat, beats found / true, analysis time\n");
+    for (const std::string& name : chart::test::TestSongs::names())
+        printSong(chart::test::TestSongs::make(name), folder);
+    timeLongSong(folder);
     return 0;
 }
