@@ -29,23 +29,39 @@ double arrivalSeconds(int frameCount)
     return static_cast<double>(frameCount + ttj::kArrivalDelayFrames) * ttj::kFrameMs / 1000.0;
 }
 
+// Findings are kept by line and handed out in line order, those about the whole file after them,
+// then the summary.
 class Findings {
 public:
     Findings(LevelLint::Report& report, const std::string& name) : report(report), name(name) {}
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
 
     void warning(int line, const std::string& what) { add(line, "warning", what, report.warnings); }
     void error(int line, const std::string& what) { add(line, "error", what, report.errors); }
-    void summary(const std::string& what) { report.lines.push_back(name + ": " + what); }
+
+    void finish(const std::string& summary)
+    {
+        for (const auto& [line, text] : byLine)
+            if (line > 0)
+                report.lines.push_back(text);
+        for (const auto& [line, text] : byLine)
+            if (line == 0)
+                report.lines.push_back(text);
+        if (!summary.empty())
+            report.lines.push_back(name + ": " + summary);
+    }
 
 private:
     void add(int line, const char* kind, const std::string& what, int& count)
     {
         ++count;
-        report.lines.push_back(name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + kind + ": " + what);
+        byLine.emplace(line, name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + kind + ": " + what);
     }
 
     LevelLint::Report& report;
     const std::string& name;
+    std::multimap<int, std::string> byLine;
 };
 
 // A line up to its line feed, without the carriage return before it: the game's rule.
@@ -85,7 +101,7 @@ std::optional<double> checkMusic(const std::string& music, const std::filesystem
         findings.error(1, "no music named: the level plays in silence");
         return std::nullopt;
     }
-    const std::filesystem::path path = dataFolder / zp::dataPath(ttj::kLevelMusicFolder + music);
+    const std::filesystem::path path = (dataFolder / zp::dataPath(ttj::kLevelMusicFolder + music)).lexically_normal();
     std::string reason;
     const std::optional<zp::AudioFileDecoder::MonoAudio> audio = zp::AudioFileDecoder::decode(path.string(), reason);
     if (!audio) {
@@ -111,7 +127,6 @@ void checkSpacing(std::vector<NoteLine> notes, Findings& findings)
     std::stable_sort(notes.begin(), notes.end(), [](const NoteLine& a, const NoteLine& b) {
         return a.zone != b.zone ? a.zone < b.zone : a.frameCount < b.frameCount;
     });
-    std::map<int, std::string> found; // by line, so that findings come in file order
     for (std::size_t i = 1; i < notes.size(); ++i) {
         const NoteLine& first = notes[i - 1];
         const NoteLine& second = notes[i];
@@ -120,13 +135,11 @@ void checkSpacing(std::vector<NoteLine> notes, Findings& findings)
             continue;
         const int earlier = std::min(first.line, second.line);
         const int later = std::max(first.line, second.line);
-        found[later] = "zone " + std::to_string(second.zone) + " has notes " + std::to_string(apart) +
-                       " frames apart (lines " + std::to_string(earlier) + " and " + std::to_string(later) +
-                       "), closer than its hit window of " + std::to_string(ttj::kMinSameZoneFrames) +
-                       ": both cannot be struck";
+        findings.warning(later, "zone " + std::to_string(second.zone) + " has notes " + std::to_string(apart) +
+                                    " frames apart (lines " + std::to_string(earlier) + " and " +
+                                    std::to_string(later) + "), closer than its hit window of " +
+                                    std::to_string(ttj::kMinSameZoneFrames) + ": both cannot be struck");
     }
-    for (const auto& [line, what] : found)
-        findings.warning(line, what);
 }
 
 } // namespace
@@ -136,11 +149,13 @@ LevelLint::Report LevelLint::check(const std::filesystem::path& level, const std
 {
     Report report;
     Findings findings(report, shownName);
-    if (!canOpen(level, findings))
-        return report;
-    std::ifstream in(level);
-    if (!in) {
-        findings.error(0, "cannot be read");
+    std::ifstream in;
+    if (canOpen(level, findings))
+        in.open(level);
+    if (!in.is_open()) {
+        if (report.errors == 0)
+            findings.error(0, "cannot be read");
+        findings.finish("");
         return report;
     }
     std::string music;
@@ -181,7 +196,7 @@ LevelLint::Report LevelLint::check(const std::filesystem::path& level, const std
         summary += "; music " + TimeText::of(*musicSeconds);
     summary += "; " + std::to_string(report.errors) + (report.errors == 1 ? " error, " : " errors, ") +
                std::to_string(report.warnings) + (report.warnings == 1 ? " warning" : " warnings");
-    findings.summary(summary);
+    findings.finish(summary);
     return report;
 }
 

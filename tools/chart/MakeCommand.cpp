@@ -186,8 +186,9 @@ int make(const ChartCommandLine& line, std::ostream& out)
     if (chosen.empty())
         throw Failure{"found no notes to chart in " + quoted(line.input)};
 
-    const fs::path levels = data / "levels";
-    const fs::path sounds = data / "sounds";
+    // Named as the user named the data folder: "levels/level1.txt" for ".".
+    const fs::path levels = (data / "levels").lexically_normal();
+    const fs::path sounds = (data / "sounds").lexically_normal();
     const std::string music = SongFileName::forSong(line.input, line.level);
     const fs::path level = levels / ("level" + std::to_string(line.level) + ".txt");
     const fs::path copy = sounds / music;
