@@ -178,9 +178,8 @@ int Level::handleEvent(const zp::Event& event)
         if (finished)
             advanceEndCount();
         ++levelFrame;
-    } else if (event.isA(zp::kKeyboardEvent)) {
-        const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-        if (keyboard.action == zp::KeyAction::Pressed && keyboard.key == zp::Key::Escape)
+    } else if (const auto* keyboard = event.as<zp::EventKeyboard>()) {
+        if (keyboard->action == zp::KeyAction::Pressed && keyboard->key == zp::Key::Escape)
             returnToMenu();
     }
     return 0;

@@ -70,8 +70,8 @@ zp::Color NoteZone::getColor() const
 void NoteZone::setColor(zp::Color shown)
 {
     // The sprite is the one copy of its label, used by this zone alone.
-    if (zp::Sprite* sprite = getSprite())
-        sprite->setColor(shown);
+    if (zp::Sprite* label = getSprite())
+        label->setColor(shown);
     fallbackColor = shown;
 }
 
@@ -84,14 +84,12 @@ int NoteZone::draw()
 
 int NoteZone::handleEvent(const zp::Event& event)
 {
-    if (!event.isA(zp::kKeyboardEvent))
+    const auto* keyboard = event.as<zp::EventKeyboard>();
+    if (keyboard == nullptr || keyboard->key != key)
         return 0;
-    const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-    if (keyboard.key != key)
-        return 0;
-    if (keyboard.action == zp::KeyAction::Pressed)
+    if (keyboard->action == zp::KeyAction::Pressed)
         press();
-    else if (keyboard.action == zp::KeyAction::Released)
+    else if (keyboard->action == zp::KeyAction::Released)
         release();
     return 0;
 }
