@@ -12,6 +12,8 @@
 #include "game/LevelLine.hpp"
 #include "game/MenuScene.hpp"
 #include "game/Note.hpp"
+#include "game/NoteHitEvent.hpp"
+#include "game/NoteLeftEvent.hpp"
 #include "game/NoteZone.hpp"
 #include "game/Player.hpp"
 #include "game/ZonePositions.hpp"
@@ -168,11 +170,14 @@ void Level::startMusic()
 
 int Level::handleEvent(const zp::Event& event)
 {
-    if (event.isA(zp::kNoteLeftEvent)) {
-        countResolvedNote();
-    } else if (event.isA(zp::kNoteHitEvent)) {
-        countResolvedNote();
-        countHit();
+    if (const auto* left = event.as<NoteLeftEvent>()) {
+        if (forgetNote(left->noteId))
+            countResolvedNote();
+    } else if (const auto* hit = event.as<NoteHitEvent>()) {
+        if (forgetNote(hit->noteId)) {
+            countResolvedNote();
+            countHit();
+        }
     } else if (event.isA(zp::kStepEvent)) {
         spawnDueNotes();
         if (finished)
@@ -183,6 +188,20 @@ int Level::handleEvent(const zp::Event& event)
             returnToMenu();
     }
     return 0;
+}
+
+bool Level::forgetNote(int noteId)
+{
+    if (!spawnedNotes)
+        return false;
+    // The list holds live notes only, so each entry may be asked for its id.
+    for (zp::Object* note : *spawnedNotes) {
+        if (note->getId() == noteId) {
+            spawnedNotes->remove(note);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Level::countResolvedNote()

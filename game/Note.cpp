@@ -72,7 +72,7 @@ Note::Note(int zoneNumber) : zone(zoneNumber)
 int Note::handleEvent(const zp::Event& event)
 {
     if (event.isA(zp::kOutEvent)) {
-        zp::WorldManager::instance().broadcast(NoteLeftEvent{});
+        zp::WorldManager::instance().broadcast(NoteLeftEvent(getId()));
         finish();
     } else if (const auto* hit = event.as<NoteHitEvent>()) {
         if (hit->noteId == getId())

@@ -2,7 +2,7 @@
 
 namespace ttj {
 
-NoteLeftEvent::NoteLeftEvent()
+NoteLeftEvent::NoteLeftEvent(int leftNoteId) : noteId(leftNoteId)
 {
     setType(kType);
 }
