@@ -62,16 +62,16 @@ NoteZone::~NoteZone()
     setColor(restColor);
 }
 
-zp::Color NoteZone::restingColorOf(const zp::Sprite& sprite) const
+zp::Color NoteZone::restingColorOf(const zp::Sprite& shared) const
 {
     // A zone of the level being left lives until the end of this frame and may have its sprite
     // lit by a key still held: it knows the colour the sprite rests in.
     for (Object* object : zp::WorldManager::instance().objectsWithType(kZoneType)) {
         const auto* other = dynamic_cast<const NoteZone*>(object);
-        if (other != nullptr && other != this && other->getSprite() == &sprite)
+        if (other != nullptr && other != this && other->getSprite() == &shared)
             return other->getRestColor();
     }
-    return sprite.getColor();
+    return shared.getColor();
 }
 
 zp::Color NoteZone::getColor() const
