@@ -167,11 +167,11 @@ void Level::startMusic()
 
 int Level::handleEvent(const zp::Event& event)
 {
-    if (event.isA(zp::kNoteLeftEvent)) {
-        if (forgetNote(static_cast<const NoteLeftEvent&>(event).noteId))
+    if (const auto* left = event.as<NoteLeftEvent>()) {
+        if (forgetNote(left->noteId))
             countResolvedNote();
-    } else if (event.isA(zp::kNoteHitEvent)) {
-        if (forgetNote(static_cast<const NoteHitEvent&>(event).noteId)) {
+    } else if (const auto* hit = event.as<NoteHitEvent>()) {
+        if (forgetNote(hit->noteId)) {
             countResolvedNote();
             countHit();
         }
@@ -180,9 +180,8 @@ int Level::handleEvent(const zp::Event& event)
         if (finished)
             advanceEndCount();
         ++levelFrame;
-    } else if (event.isA(zp::kKeyboardEvent)) {
-        const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-        if (keyboard.action == zp::KeyAction::Pressed && keyboard.key == zp::Key::Escape)
+    } else if (const auto* keyboard = event.as<zp::EventKeyboard>()) {
+        if (keyboard->action == zp::KeyAction::Pressed && keyboard->key == zp::Key::Escape)
             returnToMenu();
     }
     return 0;
