@@ -166,7 +166,7 @@ TEST_F(GameLoopTest, ALongOverrunIsMadeUpOverAFewFramesOnly)
 }
 
 // A scene with nothing in it.
-class EmptyScene : public zp::Scene {
+class EmptyScene final : public zp::Scene {
 public:
     int load() override { return 0; }
     int unload() override { return 0; }
@@ -176,13 +176,13 @@ TEST_F(GameLoopTest, ASceneSwitchStartsWithNoDebt)
 {
     EmptyScene first, second;
     game.switchToScene(first);
-    auto* driver = new FrameDriver(clock, {10, 80, 10, 10});
+    auto* frames80 = new FrameDriver(clock, {10, 80, 10, 10});
     Probe* switcher = new Probe(journal, "switcher");
     switcher->reaction = [&](Probe&, const zp::Event& event) {
         if (event.isA(zp::kStepEvent) && static_cast<const zp::EventStep&>(event).stepCount == 2)
             game.switchToScene(second);
     };
-    runWith(driver);
+    runWith(frames80);
 
     // Frame 2 overran by 47 ms; frame 3 switched scenes before its sleep, so it sleeps in full.
     EXPECT_EQ(frames[1].sleepAdjustmentAfter, 47);
@@ -191,7 +191,7 @@ TEST_F(GameLoopTest, ASceneSwitchStartsWithNoDebt)
 
 TEST_F(GameLoopTest, AShiftMovesTheNextFrameWithoutADebt)
 {
-    auto* driver = new FrameDriver(clock, {10, 10, 10, 10, 30, 10});
+    auto* frames30 = new FrameDriver(clock, {10, 10, 10, 10, 30, 10});
     Probe* shifter = new Probe(journal, "shifter");
     shifter->reaction = [&](Probe&, const zp::Event& event) {
         if (!event.isA(zp::kStepEvent))
@@ -206,7 +206,7 @@ TEST_F(GameLoopTest, AShiftMovesTheNextFrameWithoutADebt)
         if (step == 4)
             game.shiftNextFrame(-8); // more than the 3 ms this frame may sleep
     };
-    runWith(driver);
+    runWith(frames30);
 
     EXPECT_EQ(clock.requestedSleeps, (std::vector<int>{23, 27, 20, 23, 18}));
     // No debt from the shifts that fitted; the one that did not is finished in the next frame.
