@@ -22,6 +22,8 @@ namespace {
 // does not, and the extension may be missing.
 using GetSourcedv = void (*)(unsigned int source, int parameter, double* values);
 constexpr int kSecOffsetLatency = 0x1201; // AL_SEC_OFFSET_LATENCY_SOFT: offset and latency, seconds
+constexpr double kMinReportedLatency = 0.005;
+constexpr double kMaxReportedLatency = 1.0;
 
 GetSourcedv sourceLatencyQuery()
 {
@@ -75,7 +77,10 @@ std::chrono::microseconds Music::outputLatency() const
     if (const GetSourcedv query = sourceLatencyQuery()) {
         double offsetAndLatency[2] = {0.0, -1.0};
         query(music.source(), kSecOffsetLatency, offsetAndLatency);
-        if (offsetAndLatency[1] >= 0.0 && offsetAndLatency[1] < 1.0)
+        // After the stream ran dry (the process was stopped) OpenAL Soft reports about a
+        // millisecond for a while, until PulseAudio's own figure is back: no real output is that
+        // quick, so such a figure is passed over for the default.
+        if (offsetAndLatency[1] >= kMinReportedLatency && offsetAndLatency[1] < kMaxReportedLatency)
             return std::chrono::microseconds(static_cast<std::int64_t>(offsetAndLatency[1] * 1e6));
     }
 #endif
