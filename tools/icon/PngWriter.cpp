@@ -25,8 +25,9 @@ void putChunk(std::string& out, const char* type, const std::string& body)
 }
 } // namespace
 
-RgbaImage::RgbaImage(int width, int height)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4, 0)
+RgbaImage::RgbaImage(int pixelsWide, int pixelsHigh)
+    : width(pixelsWide), height(pixelsHigh),
+      pixels(static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4, 0)
 {
 }
 

@@ -13,8 +13,12 @@ struct RgbaImage {
     int height = 0;
     std::vector<std::uint8_t> pixels; // width * height * 4 bytes
 
-    RgbaImage(int width, int height);
-    std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    RgbaImage(int pixelsWide, int pixelsHigh);
+    std::uint8_t* at(int x, int y)
+    {
+        return &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                       4];
+    }
 };
 
 bool writePng(const RgbaImage& image, const std::filesystem::path& path);

@@ -22,6 +22,12 @@
 
 namespace {
 
+// FreeType's 26.6 fixed-point pixels.
+double fromFixed(FT_Pos value)
+{
+    return static_cast<double>(value) / 64.0;
+}
+
 // The engine's cell and character size, as the display draws them.
 constexpr double kCellHeightPerWidth = 32.0 / 12.8;
 constexpr double kCharacterSizePerCellHeight = 25.0 / 32.0;
@@ -108,8 +114,8 @@ int main(int argc, char* argv[])
         return fail("cannot open the font " + fontFile);
     const auto pixels = static_cast<FT_UInt>(std::max(1L, std::lround(cellHeight * kCharacterSizePerCellHeight)));
     FT_Set_Pixel_Sizes(face, 0, pixels);
-    const double ascender = face->size->metrics.ascender / 64.0;
-    const double descender = face->size->metrics.descender / 64.0;
+    const double ascender = fromFixed(face->size->metrics.ascender);
+    const double descender = fromFixed(face->size->metrics.descender);
 
     RgbaImage image(size, size);
     paintBackground(image, zp::kColorRgb[static_cast<std::size_t>(zp::Color::Black)]);
@@ -124,7 +130,7 @@ int main(int argc, char* argv[])
                 continue;
             const double cellLeft = left + column * cellWidth;
             const double baseline = top + row * cellHeight + (cellHeight - (ascender - descender)) / 2 + ascender;
-            const double advance = face->glyph->advance.x / 64.0;
+            const double advance = fromFixed(face->glyph->advance.x);
             const int x =
                 static_cast<int>(std::lround(cellLeft + (cellWidth - advance) / 2)) + face->glyph->bitmap_left;
             const int y = static_cast<int>(std::lround(baseline)) - face->glyph->bitmap_top;
