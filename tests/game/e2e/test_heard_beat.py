@@ -72,7 +72,7 @@ def measure(level, seconds, report):
         expected = sum(len(zones) for zones in counted.values())
         assert expected > 0, f"level {level} has no note in its first {length} s"
 
-        game.environment = pulse.env({"XDG_CONFIG_HOME": game.data_file("config")})
+        game.extra_env = pulse.env({"XDG_CONFIG_HOME": game.data_file("config")})
         game.start()
         recorder = soundcheck.Recorder(pulse)
         try:

@@ -48,7 +48,7 @@ def main():
     with soundcheck.PulseServer(scratch) as pulse, XServer() as xserver, Game(xserver, name="starvation") as game:
         _, schedule = level_schedule(game.data_file("levels/level1.txt"))
         total = sum(len(zones) for zones in schedule.values())
-        game.environment = pulse.env({"XDG_CONFIG_HOME": game.data_file("config")})
+        game.extra_env = pulse.env({"XDG_CONFIG_HOME": game.data_file("config")})
         game.start()
         recorder = soundcheck.Recorder(pulse)
         try:
