@@ -166,7 +166,11 @@ TEST_F(FreeCellsTest, ResultsKeepOffTheMainMenuAndLevelInformationOffTheLevelSel
     result.board.missUnjudged(99);
     result.newBest = true;
     PlayResults::keep(result);
+    // The menu the game opened with was loaded before there were results: load it again.
+    zp::GameManager::instance().switchToScene(LevelSelectScene::instance());
+    runFrames(1);
     zp::GameManager::instance().switchToScene(MenuScene::instance());
+    runFrames(1);
     for (const bool quitSelected : {false, true}) {
         if (quitSelected)
             press(zp::Key::RightArrow);
