@@ -10,6 +10,8 @@ namespace ttj {
 
 LevelScene::LevelScene(int number) : levelNumber(number), levelFile(LevelCatalog::levelFile(number)) {}
 
+LevelScene::LevelScene(std::string file) : levelNumber(0), levelFile(std::move(file)) {}
+
 int LevelScene::load()
 {
     createObjectList();

@@ -22,7 +22,10 @@ public:
     Referee* getReferee() const { return referee; }
 
 protected:
+    // One of the game's levels, by number.
     explicit LevelScene(int number);
+    // Any level file; its plays keep no best score.
+    explicit LevelScene(std::string file);
 
 private:
     int levelNumber;

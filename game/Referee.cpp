@@ -12,6 +12,7 @@
 #include "game/LevelCatalog.hpp"
 #include "game/Note.hpp"
 #include "game/NoteHitEvent.hpp"
+#include "game/NoteLeftEvent.hpp"
 #include "game/NoteZone.hpp"
 #include "game/PlayResults.hpp"
 #include "game/ZonePositions.hpp"
@@ -76,7 +77,7 @@ int Referee::handleEvent(const zp::Event& event)
     else if (event.isA(kEmptyPressEvent))
         board.recordEmptyPress();
     else if (event.isA(zp::kNoteLeftEvent))
-        missNotesThatLeft();
+        noteLeft(static_cast<const NoteLeftEvent&>(event).noteId);
     return 0;
 }
 
@@ -89,12 +90,18 @@ void Referee::step()
 
 void Referee::adoptSpawnedNotes()
 {
-    // The level spawns in its own step, which comes before this one: its new notes have not moved yet.
+    // The level spawns in its own step, which comes before this one: the notes it lists that
+    // are not tracked yet are this frame's, and have not moved yet. The level lists a note until
+    // it is struck or leaves, as this list does.
     const zp::ObjectList* spawned = level.getSpawnedNotes();
     if (spawned == nullptr)
         return;
-    for (; spawnedSeen < spawned->getCount(); ++spawnedSeen)
-        inFlight.push_back({static_cast<Note*>((*spawned)[spawnedSeen]), steps, false, false});
+    for (zp::Object* object : *spawned) {
+        const bool tracked = std::any_of(inFlight.begin(), inFlight.end(),
+                                         [object](const TrackedNote& note) { return note.note == object; });
+        if (!tracked)
+            inFlight.push_back({static_cast<Note*>(object), steps, false, false});
+    }
 }
 
 void Referee::missNotesPastTheirZone()
@@ -102,36 +109,31 @@ void Referee::missNotesPastTheirZone()
     // In the step of a frame the note stands where that frame's press saw it; the next press
     // sees it one move on. Once it has been over its zone and that move takes it off, no
     // press can strike it any more.
-    const zp::Box& boundary = zp::WorldManager::instance().getBoundary();
-    for (auto it = inFlight.begin(); it != inFlight.end();) {
-        it->inside = zp::boxesOverlap(zp::worldBox(*it->note), boundary);
-        const NoteZone* zone = zoneOf(*it->note);
-        if (zone != nullptr && overlapsZone(*it->note, it->note->getPosition(), *zone))
-            it->entered = true;
-        if (zone != nullptr && it->entered && !overlapsZone(*it->note, it->note->nextPosition(), *zone)) {
-            const int zoneNumber = it->note->getZone();
-            it = inFlight.erase(it);
-            judge(zoneNumber, Judge::miss());
-        } else {
-            ++it;
+    for (TrackedNote& tracked : inFlight) {
+        const NoteZone* zone = zoneOf(*tracked.note);
+        if (tracked.missed || zone == nullptr)
+            continue;
+        if (overlapsZone(*tracked.note, tracked.note->getPosition(), *zone))
+            tracked.entered = true;
+        if (tracked.entered && !overlapsZone(*tracked.note, tracked.note->nextPosition(), *zone)) {
+            tracked.missed = true;
+            judge(tracked.note->getZone(), Judge::miss());
         }
     }
 }
 
-void Referee::missNotesThatLeft()
+void Referee::noteLeft(int noteId)
 {
-    // The note that left was inside the boundary at this frame's step and is outside it now,
-    // while it tells so; notes still coming in from above have not been inside yet.
-    const zp::Box& boundary = zp::WorldManager::instance().getBoundary();
-    for (auto it = inFlight.begin(); it != inFlight.end();) {
-        if (!it->inside || zp::boxesOverlap(zp::worldBox(*it->note), boundary)) {
-            ++it;
-            continue;
-        }
-        const int zoneNumber = it->note->getZone();
-        it = inFlight.erase(it);
-        judge(zoneNumber, Judge::miss());
-    }
+    // A note that never came over a zone of its own (aimed at no zone) is missed only now.
+    const auto found = std::find_if(inFlight.begin(), inFlight.end(),
+                                    [noteId](const TrackedNote& tracked) { return tracked.note->getId() == noteId; });
+    if (found == inFlight.end())
+        return;
+    const bool missed = found->missed;
+    const int zone = found->note->getZone();
+    inFlight.erase(found);
+    if (!missed)
+        judge(zone, Judge::miss());
 }
 
 void Referee::strike(int noteId)
@@ -143,8 +145,11 @@ void Referee::strike(int noteId)
     // A press handled k frames after the spawning frame sees the note after k moves.
     const int framesAfterSpawn = steps - found->spawnStep;
     const int zoneNumber = found->note->getZone();
+    const bool missed = found->missed;
     inFlight.erase(found);
-    judge(zoneNumber, Judge::judgeStrike(framesAfterSpawn));
+    // Struck by some other zone after its own window closed: its Miss stands.
+    if (!missed)
+        judge(zoneNumber, Judge::judgeStrike(framesAfterSpawn));
 }
 
 void Referee::judge(int zone, const Verdict& verdict)
@@ -203,8 +208,9 @@ void Referee::finishPlay()
     result.board = board;
     result.board.missUnjudged(result.notes - board.notesJudged());
     zp::LogManager::instance().logMessage("%s", result.logLine().c_str());
-    // A level without notes has nothing to be best at.
-    if (result.notes > 0) {
+    // A level without notes has nothing to be best at, and a file that is none of the game's
+    // levels (number 0) no place among the bests.
+    if (result.notes > 0 && levelNumber > 0) {
         BestScores best = BestScores::load();
         result.newBest = best.offer(levelNumber, {result.board.accuracyTenths(), result.board.grade()});
         if (result.newBest)

@@ -44,8 +44,8 @@ private:
         int spawnStep;
         // Over its zone at some step so far.
         bool entered;
-        // Inside the world's boundary at the last step: notes for the inner zones start above it.
-        bool inside;
+        // Judged a Miss, and still flying out.
+        bool missed;
     };
     struct Word {
         Verdict verdict;
@@ -57,7 +57,7 @@ private:
     void step();
     void adoptSpawnedNotes();
     void missNotesPastTheirZone();
-    void missNotesThatLeft();
+    void noteLeft(int noteId);
     void strike(int noteId);
     void judge(int zone, const Verdict& verdict);
     const NoteZone* zoneOf(const Note& note) const;
@@ -65,8 +65,8 @@ private:
     const Level& level;
     int levelNumber;
     Scoreboard board;
+    // The level's notes, from their spawn until they are struck or leave the world.
     std::vector<TrackedNote> inFlight;
-    int spawnedSeen = 0;
     // Steps taken so far: during frame t's input and step, t.
     int steps = 0;
     std::array<const NoteZone*, kZoneCount> zones{};
