@@ -359,6 +359,12 @@ class Game:
             raise
 
 
+def note_timing():
+    """The game's note timing facts ({name: value}) as game/NoteTiming.hpp gives them."""
+    result = subprocess.run([env_path("E2E_NOTE_TIMING")], capture_output=True, text=True, timeout=10, check=True)
+    return {name: int(value) for name, value in (line.split() for line in result.stdout.splitlines())}
+
+
 def level_schedule(path):
     """The notes of a level file as the game reads them: {frame count: [zone, ...]} in file order,
     with the music file name; lines that do not parse as 'zone frame-count' are left out."""
