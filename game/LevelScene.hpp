@@ -26,6 +26,7 @@ protected:
     explicit LevelScene(int number);
     // Any level file; its plays keep no best score.
     explicit LevelScene(std::string file);
+    ~LevelScene() = default;
 
 private:
     int levelNumber;
