@@ -119,9 +119,9 @@ TEST_F(BestScoresTest, ADamagedFileIsLoggedKeptAsideAndReplaced)
 TEST_F(BestScoresTest, AnUnwritableScoresFolderIsLoggedAndTheGameStillPlays)
 {
     // A file where the game's data folder should be: nothing can be written under it.
-    const std::filesystem::path folder = userDataFolder();
-    std::filesystem::create_directories(folder.parent_path());
-    std::ofstream(folder) << "not a folder";
+    const std::filesystem::path dataFolder = userDataFolder();
+    std::filesystem::create_directories(dataFolder.parent_path());
+    std::ofstream(dataFolder) << "not a folder";
     play(true);
     ASSERT_TRUE(inMenu());
     EXPECT_EQ(
