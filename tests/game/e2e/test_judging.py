@@ -31,14 +31,24 @@ def write_fixture(game):
 
 
 def look_at_a_strike(game):
-    """A look at the screen just after the sixth note was struck: its word, the combo, the accuracy."""
+    """Looks at the screen while the bot plays until it catches a note just struck: Perfect by
+    its zone, the combo counting the notes struck so far, 100.0 %."""
     def look(bot):
-        judging.wait_until(lambda: len(bot.presses) >= 6, 30, "six notes struck")
-        frame_count, _, zone = bot.spawned[5]
-        views = screen.judgement_word(zone, "Perfect") + screen.tally(6, "100.0")
-        game.screen.prepare(views)
-        game.wait_for_views(views, 0.4, f"Perfect by zone {zone}, combo 6 and 100.0 %")
-        print(f"seen: Perfect by zone {zone}, Combo 6, Accuracy 100.0%")
+        judging.wait_until(lambda: len(bot.presses) >= 4, 30, "four notes struck")
+        candidates = {}
+
+        def struck_just_now(image):
+            # The last press or the one before it, if the screen has not caught up yet.
+            for struck in (len(bot.presses), len(bot.presses) - 1):
+                zone = bot.spawned[struck - 1][2]
+                views = screen.judgement_word(zone, "Perfect") + screen.tally(struck, "100.0")
+                if game.screen.shows_all(image, views):
+                    candidates["seen"] = (zone, struck)
+                    return True
+            return False
+        game.wait_for_screen(struck_just_now, 10, "a note just struck: Perfect by its zone, the combo, 100.0 %")
+        zone, combo = candidates["seen"]
+        print(f"seen: Perfect by zone {zone}, Combo {combo}, Accuracy 100.0%")
     return look
 
 
