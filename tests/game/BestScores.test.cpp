@@ -26,7 +26,8 @@ std::string readAll(const std::filesystem::path& path)
 
 class BestScoresTest : public gametest::LevelPlay {
 protected:
-    // Plays a level of two notes: both on the beat, or only the first.
+    // Plays a level of two notes: both on the beat, or only the first. Zones 2 and 4: the test
+    // world's one-cell zones hold their notes on the on-beat frame, zone 1's not yet.
     void play(bool both)
     {
         if (!inMenu())
@@ -34,9 +35,9 @@ protected:
         // The last level's objects go in the menu's first frame.
         runFrames(1);
         framesRun = 0;
-        playLevelOne("song.ogg\n1 0\n4 20\n");
+        playLevelOne("song.ogg\n2 0\n4 20\n");
         runTo(kOnBeatFrame);
-        press(zp::Key::E);
+        press(zp::Key::F);
         runTo(kOnBeatFrame + 20);
         if (both)
             press(zp::Key::I);
