@@ -61,8 +61,8 @@ std::vector<std::string> songsWithBeats()
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BeatTracking, ::testing::ValuesIn(songsWithBeats()),
-                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
-                             std::string name = testInfo.param;
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             std::string name = row.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -78,8 +78,8 @@ TEST_P(ChartOfSong, EveryNoteIsPlayableAndOnTheMusic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, ChartOfSong, ::testing::ValuesIn(TestSongs::names()),
-                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
-                             std::string name = testInfo.param;
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             std::string name = row.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
