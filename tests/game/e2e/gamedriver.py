@@ -174,12 +174,14 @@ class Game:
     """One run of the game in its own scratch folder on a given X server.
 
     omit: data paths (relative to the run folder, with '/') removed from the copy before start.
+    binary, run_dir, title: another program on the engine (an example) instead of the game.
     """
 
-    def __init__(self, xserver, omit=(), name="game"):
+    def __init__(self, xserver, omit=(), name="game", binary=None, run_dir=None, title=GAME_TITLE):
         self.xserver = xserver
-        self.binary = env_path("E2E_GAME")
-        self.run_dir = env_path("E2E_RUN_DIR")
+        self.binary = binary or env_path("E2E_GAME")
+        self.run_dir = run_dir or env_path("E2E_RUN_DIR")
+        self.title = title
         scratch_root = os.environ.get("E2E_SCRATCH") or tempfile.gettempdir()
         os.makedirs(scratch_root, exist_ok=True)
         self.folder = tempfile.mkdtemp(prefix=name + "-", dir=scratch_root)
@@ -226,12 +228,12 @@ class Game:
         def visible():
             if self.process.poll() is not None:
                 raise DriverError(f"the game ended (status {self.process.returncode}) before its window showed")
-            found = self.xdotool("search", "--onlyvisible", "--name", "^" + re.escape(GAME_TITLE) + "$",
+            found = self.xdotool("search", "--onlyvisible", "--name", "^" + re.escape(self.title) + "$",
                                  check=False)
             ids = found.split()
             return ids[0] if ids else None
         try:
-            return wait_until(visible, timeout, f"a window titled {GAME_TITLE!r}", interval=0.05)
+            return wait_until(visible, timeout, f"a window titled {self.title!r}", interval=0.05)
         except DriverError as error:
             # Say what is there instead: on this private server every window is the game's.
             others = self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split()
