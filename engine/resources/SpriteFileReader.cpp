@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace zp {
+namespace zp::detail {
 
 SpriteFileReader::SpriteFileReader(const std::string& filename)
 {
@@ -79,4 +79,4 @@ void SpriteFileReader::fail(const char* format, const std::string& line)
     throw std::invalid_argument(line);
 }
 
-} // namespace zp
+} // namespace zp::detail

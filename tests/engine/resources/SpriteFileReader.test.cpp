@@ -243,6 +243,8 @@ TEST_P(SpriteFileTable, LoadsOrRefusesWithItsLogLines)
 INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+using detail::SpriteFileReader;
+
 class SpriteFileReaderTest : public ResourceFixture {};
 
 TEST_F(SpriteFileReaderTest, EveryColourWordGivesItsColour)
