@@ -15,29 +15,29 @@ struct TimeOfDay {
     int millisecond = 0;
 };
 
-// "hh:mm:ss.mmm", exactly 12 characters for a valid time of day.
+/// "hh:mm:ss.mmm", exactly 12 characters for a valid time of day.
 std::string formatTimeStamp(const TimeOfDay& time);
 
-// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log".
+/// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log".
 class LogManager : public Manager {
 public:
     using TimeSource = std::function<TimeOfDay()>;
 
     static LogManager& instance();
 
-    // Opens the log file, truncating an earlier one. -1 when it cannot be opened.
+    /// Opens the log file, truncating an earlier one. -1 when it cannot be opened.
     int startUp() override;
     void shutDown() override;
 
-    // Writes "<time stamp> | <message>\n" and returns the length of the message alone,
-    // or a negative number when the format could not be expanded. Without an open file
-    // the line is dropped: there is nowhere to report it.
+    /// Writes "<time stamp> | <message>\n" and returns the length of the message alone,
+    /// or a negative number when the format could not be expanded. Without an open file
+    /// the line is dropped: there is nowhere to report it.
     int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     void setFlushEachLine(bool flush) { flushEachLine = flush; }
     bool getFlushEachLine() const { return flushEachLine; }
 
-    // Replaces the wall clock the time stamps are read from (tests pin the time).
+    /// Replaces the wall clock the time stamps are read from (tests pin the time).
     void setTimeSource(TimeSource source);
 
     ~LogManager() override;

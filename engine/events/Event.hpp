@@ -4,7 +4,7 @@
 
 namespace zp {
 
-// Base of every event: a value recognised by its type name alone.
+/// Base of every event: a value recognised by its type name alone.
 class Event {
 public:
     Event();

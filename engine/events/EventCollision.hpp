@@ -7,14 +7,14 @@ namespace zp {
 
 class Object;
 
-// Sent to a moving object and then to the object it would overlap at position.
+/// Sent to a moving object and then to the object it would overlap at position.
 class EventCollision : public Event {
 public:
     EventCollision();
 
     Vector position;
-    Object* object1 = nullptr; // the mover
-    Object* object2 = nullptr; // the object it ran into
+    Object* object1 = nullptr; ///< the mover
+    Object* object2 = nullptr; ///< the object it ran into
 };
 
 } // namespace zp

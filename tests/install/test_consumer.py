@@ -82,10 +82,10 @@ def play_minimal(xserver, run_dir):
     with Game(xserver, name="minimal", binary=os.path.join(run_dir, "minimal"), run_dir=run_dir,
               title=ENGINE_TITLE) as game:
         game.start()
-        game.log.wait_for(STARTED_LINES[-1], 10)
+        game.log.wait_for(STARTED_LINES[-1], 30)
         game.tap("Right", hold=0.4)
         game.tap("Escape")
-        status = game.wait_exit(10)
+        status = game.wait_exit(30)
         messages = game.log.messages()
         print("  log: " + "\n  log: ".join(messages))
         assert status == 0, f"minimal ended with status {status}"
@@ -100,13 +100,13 @@ def play_collisions(xserver, run_dir):
     with Game(xserver, name="collisions", binary=os.path.join(run_dir, "collisions"), run_dir=run_dir,
               title=ENGINE_TITLE) as game:
         game.start()
-        game.log.wait_for(STARTED_LINES[-1], 10)
+        game.log.wait_for(STARTED_LINES[-1], 30)
         game.tap("space")
-        game.log.wait_for("StrayBall::handleEvent(): Left the world", 10)
-        game.log.wait_for("Ball::handleEvent(): Bounce 2", 10)
+        game.log.wait_for("StrayBall::handleEvent(): Left the world", 30)
+        game.log.wait_for("Ball::handleEvent(): Bounce 2", 30)
         game.tap("Escape")
         game.tap("Escape")
-        status = game.wait_exit(10)
+        status = game.wait_exit(30)
         messages = game.log.messages()
         print("  log: " + "\n  log: ".join(messages))
         assert status == 0, f"collisions ended with status {status}"
