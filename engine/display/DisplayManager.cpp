@@ -1,6 +1,7 @@
 #include "engine/display/DisplayManager.hpp"
 #include "engine/display/GlyphBatch.hpp"
 
+#include "engine/core/DataPath.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/XDisplayProbe.hpp"
@@ -30,9 +31,8 @@ sf::VideoMode videoMode(unsigned int width, unsigned int height)
 #endif
 }
 
-bool openFont(sf::Font& font, const std::string& file)
+bool openFont(sf::Font& font, const std::filesystem::path& path)
 {
-    const std::filesystem::path path(file);
     // FreeType would wait for ever on a pipe: only a regular file is opened.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -99,7 +99,7 @@ int DisplayManager::startUp()
     // like every later one, which showFrame clears.
     window->clear(backgroundColor);
 
-    if (!openFont(font, kFontFile)) {
+    if (!openFont(font, dataPath(kFontFile))) {
         LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
         return -1;
     }
