@@ -43,7 +43,8 @@ def includes_outside(root, paths, shown_from):
 
 def main(build, source, scratch):
     shutil.rmtree(scratch, ignore_errors=True)
-    subprocess.run(["cmake", "--install", build, "--prefix", scratch], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--install", build, "--prefix", scratch, "--component", "zephrin"], check=True,
+                   stdout=subprocess.DEVNULL)
     installed = os.path.join(scratch, "include", "zephrin")
     headers = list(files_under(installed, (".hpp",)))
     if not headers:

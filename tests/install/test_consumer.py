@@ -42,7 +42,7 @@ def run(*command, cwd=None, env=None):
 
 def install(build, prefix):
     step("install the engine into a scratch prefix")
-    run("cmake", "--install", build, "--prefix", prefix)
+    run("cmake", "--install", build, "--prefix", prefix, "--component", "zephrin")
     for folder, _, files in sorted(os.walk(prefix)):
         for name in sorted(files):
             print("  " + os.path.relpath(os.path.join(folder, name), prefix))
