@@ -8,13 +8,13 @@
 // objects. Run it in a folder that holds zp-font.ttf, sprites/ and sounds/ (the build puts
 // them beside the program).
 
-#include "engine/core/EngineConstants.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventKeyboard.hpp"
+#include "engine/events/EventOut.hpp"
 #include "engine/events/EventView.hpp"
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/Object.hpp"
@@ -29,10 +29,8 @@ constexpr const char* kBounceCounter = "Bounces";
 
 bool isPress(const zp::Event& event, zp::Key key)
 {
-    if (!event.isA(zp::kKeyboardEvent))
-        return false;
-    const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-    return keyboard.key == key && keyboard.action == zp::KeyAction::Pressed;
+    const auto* keyboard = event.as<zp::EventKeyboard>();
+    return keyboard != nullptr && keyboard->key == key && keyboard->action == zp::KeyAction::Pressed;
 }
 
 zp::ViewObject* makeView(const char* label, zp::ViewLocation location, bool showValue)
@@ -68,7 +66,7 @@ public:
     // Sent when the world refuses the ball's move into a wall: both objects get it.
     int handleEvent(const zp::Event& event) override
     {
-        if (!event.isA(zp::kCollisionEvent))
+        if (!event.isA(zp::EventCollision::kType))
             return 0;
         setDirection(getDirection() * -1.0f);
         ++bounces;
@@ -104,7 +102,7 @@ public:
 
     int handleEvent(const zp::Event& event) override
     {
-        if (event.isA(zp::kOutEvent)) {
+        if (event.isA(zp::EventOut::kType)) {
             zp::LogManager::instance().logMessage("StrayBall::handleEvent(): Left the world");
             leaveWorld();
         }

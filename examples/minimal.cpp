@@ -6,7 +6,6 @@
 // ends the loop. Run it in a folder that holds zp-font.ttf and sprites/ship.txt (the build
 // puts both beside the program).
 
-#include "engine/core/EngineConstants.hpp"
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/ViewObject.hpp"
@@ -44,18 +43,19 @@ public:
     // Every object receives every keyboard event and picks out what it knows.
     int handleEvent(const zp::Event& event) override
     {
-        if (!event.isA(zp::kKeyboardEvent))
+        // The record of a keyboard event, or null for any other type.
+        const auto* keyboard = event.as<zp::EventKeyboard>();
+        if (keyboard == nullptr)
             return 0;
-        const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-        if (keyboard.key == zp::Key::Escape && keyboard.action == zp::KeyAction::Pressed) {
+        if (keyboard->key == zp::Key::Escape && keyboard->action == zp::KeyAction::Pressed) {
             zp::LogManager::instance().logMessage("Ship::handleEvent(): Escape, ship at column %d",
                                                   static_cast<int>(getPosition().x));
             zp::GameManager::instance().setGameOver(true);
         }
         // A held key arrives once every frame, from the frame it went down on.
-        if (keyboard.action == zp::KeyAction::Held) {
+        if (keyboard->action == zp::KeyAction::Held) {
             // tryMove keeps the ship from passing through anything solid.
-            zp::WorldManager::instance().tryMove(*this, getPosition() + stepFor(keyboard.key));
+            zp::WorldManager::instance().tryMove(*this, getPosition() + stepFor(keyboard->key));
             showColumn();
         }
         return 0;
