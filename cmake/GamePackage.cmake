@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "keyboard rhythm game drawn in coloured text characters
-Notes fly from the top of the screen towards four zones: strike each one
+# The synopsis is set apart: CPack would otherwise take the project's own (the engine's) summary.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard rhythm game drawn in coloured text characters")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Notes fly from the top of the screen towards four zones: strike each one
 with its key, E, F, J or I, while it crosses its zone, and every note
 struck scores a point. Three levels, each with its own music, are chosen
 from a menu with the arrow keys and Space.

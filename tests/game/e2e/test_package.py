@@ -142,10 +142,12 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 def contents():
     """What the package holds and declares; its icons are pictures of the size they claim."""
     deb = package_file()
-    fields = subprocess.run(["dpkg-deb", "-f", deb, "Package", "Section", "Depends"], capture_output=True,
-                            text=True, check=True).stdout
+    fields = subprocess.run(["dpkg-deb", "-f", deb, "Package", "Section", "Depends", "Description"],
+                            capture_output=True, text=True, check=True).stdout
     print(fields, end="")
     assert "Package: thump-tap-jab\n" in fields and "Section: games\n" in fields, fields
+    synopsis = fields.split("Description: ")[1].split("\n")[0]
+    assert "rhythm game" in synopsis, f"the package's synopsis is {synopsis!r}, not the game's"
     depends = [item.strip().split(" ")[0] for item in fields.split("Depends:")[1].split(",")]
     # The SFML packages' names carry their version (libsfml-graphics2.5).
     for needed in ("fonts-dejavu-core", "libsfml-graphics", "libsfml-audio", "libc6"):
