@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace zp {
+namespace zp::detail {
 
 #if SFML_VERSION_MAJOR < 3
 namespace {
@@ -89,4 +89,4 @@ bool audioOutputIsSilent()
 #endif
 }
 
-} // namespace zp
+} // namespace zp::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zp {
+namespace zp::detail {
 
 // Makes sure audio objects can be created safely on this machine. Without a playback
 // device SFML 2's OpenAL spins and floods standard error, so such machines are switched to
@@ -11,4 +11,4 @@ void prepareAudioBackend();
 // heard by nobody, and its timing means nothing.
 bool audioOutputIsSilent();
 
-} // namespace zp
+} // namespace zp::detail

@@ -65,7 +65,7 @@ void Music::playOnce()
 
 std::optional<std::chrono::microseconds> Music::heardPosition() const
 {
-    if (music.getStatus() != sf::SoundSource::Status::Playing || audioOutputIsSilent())
+    if (music.getStatus() != sf::SoundSource::Status::Playing || detail::audioOutputIsSilent())
         return std::nullopt;
     return std::chrono::microseconds(music.getPlayingOffset().asMicroseconds()) - outputLatency();
 }
