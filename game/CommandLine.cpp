@@ -17,9 +17,10 @@ struct Option {
 constexpr std::string_view kHelp = "--help";
 constexpr std::string_view kVersion = "--version";
 
-constexpr std::array<Option, 2> kOptions = {{
+constexpr std::array<Option, 3> kOptions = {{
     {kHelp, "print this help and exit"},
     {kVersion, "print the version and exit"},
+    {CommandLine::kCalibrate, "measure your audio offset: tap Space with a click, Space saves it"},
 }};
 
 bool isKnown(const std::string& argument)

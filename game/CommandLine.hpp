@@ -16,6 +16,8 @@ public:
     static constexpr const char* kProgramName = "thump-tap-jab";
     // The exit status for an argument the game does not know, as other command-line tools use it.
     static constexpr int kUsageError = 2;
+    // Opens the calibration screen instead of the main menu.
+    static constexpr std::string_view kCalibrate = "--calibrate";
 
     // The arguments after the program's name.
     explicit CommandLine(std::vector<std::string> given);

@@ -1,4 +1,5 @@
 #include "engine/core/GameManager.hpp"
+#include "game/CalibrationScene.hpp"
 #include "game/CommandLine.hpp"
 #include "game/DataLocation.hpp"
 #include "game/GameStartUp.hpp"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     game.startUp();
     location.reportLogFile(std::cerr);
     ttj::startGame();
+    if (commandLine.has(ttj::CommandLine::kCalibrate))
+        game.switchToScene(ttj::CalibrationScene::instance());
     game.run();
     return 0;
 }

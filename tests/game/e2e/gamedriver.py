@@ -198,6 +198,7 @@ class Game:
         self.process = None
         self.window = None
         self.keep_folder = False
+        self.arguments = []  # the game's command line
 
     def _copy_data(self, omit):
         for item in DATA_ITEMS:
@@ -224,7 +225,7 @@ class Game:
 
     def start(self, window_timeout=20):
         self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env={**self.game_env(), **self.extra_env},
+        self.process = subprocess.Popen([self.binary, *self.arguments], cwd=self.cwd, env={**self.game_env(), **self.extra_env},
                                         stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
         self.window = self.wait_for_window(window_timeout)
         self.place()
