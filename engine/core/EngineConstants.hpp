@@ -2,7 +2,7 @@
 
 namespace zp {
 
-// Texts shared by several parts of the engine; each is used by value wherever it is needed.
+/// Texts shared by several parts of the engine; each is used by value wherever it is needed.
 inline constexpr const char* kDefaultWindowTitle = "Zephrin";
 inline constexpr const char* kFontFile = "zp-font.ttf";
 inline constexpr const char* kLogFileName = "zephrin.log";
