@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zp {
@@ -30,8 +31,13 @@ public:
     int startUp() override;
     void shutDown() override;
 
-    // One character at a world position; -1 without a window.
+    // One character at a world position; -1 without a window. A character that cannot reach
+    // the window is left out.
     int drawCh(Vector position, char ch, Color color);
+    // Whether a character at this world row, or at this column, can put ink in the window: the
+    // font's glyphs reach a little beyond their cell. Always true without a window.
+    bool showsRow(float y);
+    bool showsColumn(float x);
     // A string centred on position.x; always 0.
     int drawText(Vector position, std::string text, Color color);
     // Presents the frame, then clears the window for the next one.
@@ -63,6 +69,8 @@ private:
 
     bool openWindow();
     sf::Text& characterText();
+    // How far the font's glyphs reach around a character's place, found once per font.
+    const GlyphBatch::Reach& glyphReach();
 
     sf::Font font;
     std::unique_ptr<sf::RenderWindow> window;
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<sf::Text> text;
     GlyphBatch batch;
     bool batching = true;
+    std::optional<GlyphBatch::Reach> reach;
     DrawListener drawListener;
 };
 

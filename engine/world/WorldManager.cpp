@@ -180,12 +180,16 @@ int WorldManager::tryMoveAt(Object& object, int index, Vector where)
     if (object.getSolidity() != Solidity::Intangible) {
         bool refused = false;
         for (Object* other : findCollisions(object, where)) {
-            EventCollision collision;
-            collision.position = where;
-            collision.object1 = &object;
-            collision.object2 = other;
-            object.handleEvent(collision);
-            other->handleEvent(collision);
+            if (object.wantsCollisionEvents() || other->wantsCollisionEvents()) {
+                EventCollision collision;
+                collision.position = where;
+                collision.object1 = &object;
+                collision.object2 = other;
+                if (object.wantsCollisionEvents())
+                    object.handleEvent(collision);
+                if (other->wantsCollisionEvents())
+                    other->handleEvent(collision);
+            }
             // Read after both handlers: either may have changed its solidity.
             if (object.getSolidity() == Solidity::Solid && other->getSolidity() == Solidity::Solid)
                 refused = true;

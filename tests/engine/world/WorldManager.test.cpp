@@ -374,6 +374,74 @@ TEST_F(WorldManagerTest, EveryOverlapIsReportedInWorldOrderAndTouchingCounts)
     EXPECT_EQ(mover->collisions[2].object2, below);
 }
 
+TEST_F(WorldManagerTest, ObjectsIgnoringCollisionsGetNoneAndTheOthersGetTheSameEvents)
+{
+    struct Case {
+        const char* name;
+        bool moverWants;
+        bool edgeWants;
+        Journal seen;
+    };
+    const std::vector<Case> cases = {
+        {"all listen",
+         true,
+         true,
+         {"mover zp::collision", "left zp::collision", "mover zp::collision", "edge zp::collision",
+          "mover zp::collision", "below zp::collision"}},
+        {"edge ignores",
+         true,
+         false,
+         {"mover zp::collision", "left zp::collision", "mover zp::collision", "mover zp::collision",
+          "below zp::collision"}},
+        {"mover ignores", false, true, {"left zp::collision", "edge zp::collision", "below zp::collision"}},
+        {"both ignore", false, false, {"left zp::collision", "below zp::collision"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Probe* left = probe("left", {9.5f, 5.0f}, Solidity::Permeable);
+        Probe* edge = probe("edge", {11.0f, 5.0f}, Solidity::Permeable);
+        Probe* below = probe("below", {10.5f, 6.0f}, Solidity::Permeable);
+        Probe* mover = probe("mover", {5.0f, 5.0f});
+        mover->setBox({Vector{}, 1.0f, 1.0f});
+        mover->setWantsCollisionEvents(c.moverWants);
+        edge->setWantsCollisionEvents(c.edgeWants);
+
+        EXPECT_EQ(world.tryMove(*mover, {10.0f, 5.0f}), 0);
+
+        EXPECT_EQ(journal, c.seen);
+        // Those that listen get the events they always got.
+        for (const Probe* other : {left, edge, below}) {
+            if (!other->wantsCollisionEvents())
+                continue;
+            ASSERT_EQ(other->collisions.size(), 1u);
+            EXPECT_EQ(other->collisions[0].object1, mover);
+            EXPECT_EQ(other->collisions[0].object2, other);
+            EXPECT_EQ(other->collisions[0].position, (Vector{10.0f, 5.0f}));
+        }
+        if (c.moverWants) {
+            ASSERT_EQ(mover->collisions.size(), 3u);
+            EXPECT_EQ(mover->collisions[1].object2, edge);
+        }
+        for (Object* made : {static_cast<Object*>(left), static_cast<Object*>(edge), static_cast<Object*>(below),
+                             static_cast<Object*>(mover)})
+            world.scheduleDeletion(made);
+        world.update();
+    }
+}
+
+TEST_F(WorldManagerTest, SolidPairIgnoringCollisionsStillRefusesTheMove)
+{
+    Probe* wall = probe("wall", {10.0f, 5.0f});
+    Probe* mover = probe("mover", {8.0f, 5.0f});
+    wall->setWantsCollisionEvents(false);
+    mover->setWantsCollisionEvents(false);
+
+    EXPECT_EQ(world.tryMove(*mover, {9.5f, 5.0f}), -1);
+    EXPECT_EQ(mover->getPosition(), (Vector{8.0f, 5.0f}));
+    EXPECT_TRUE(journal.empty());
+}
+
 struct GridCase {
     const char* where;
     Vector position;
