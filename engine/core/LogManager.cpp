@@ -33,7 +33,7 @@ TimeOfDay localTimeOfDay()
     return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, millisecond};
 }
 
-LogManager::LogManager() : timeSource(localTimeOfDay)
+LogManager::LogManager() : filePath(kLogFileName), timeSource(localTimeOfDay)
 {
     setType("LogManager");
 }
@@ -51,7 +51,7 @@ int LogManager::startUp()
     started = true;
     if (file != nullptr)
         std::fclose(file);
-    file = std::fopen(kLogFileName, "w");
+    file = std::fopen(filePath.c_str(), "w");
     return file != nullptr ? 0 : -1;
 }
 

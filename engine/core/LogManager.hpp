@@ -3,6 +3,7 @@
 #include "engine/core/Manager.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,7 +19,8 @@ struct TimeOfDay {
 // "hh:mm:ss.mmm", exactly 12 characters for a valid time of day.
 std::string formatTimeStamp(const TimeOfDay& time);
 
-// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log".
+// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log"
+// (in the working directory unless setFilePath chose another file).
 class LogManager : public Manager {
 public:
     using TimeSource = std::function<TimeOfDay()>;
@@ -34,6 +36,14 @@ public:
     // the line is dropped: there is nowhere to report it.
     int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // The file startUp opens; set it before GameManager::startUp(). Default: "zephrin.log",
+    // relative to the working directory. The folder must exist: it is not created here.
+    void setFilePath(const std::filesystem::path& path) { filePath = path; }
+    const std::filesystem::path& getFilePath() const { return filePath; }
+
+    // Whether lines are written anywhere: false before startUp and after a failed open.
+    bool isFileOpen() const { return file != nullptr; }
+
     void setFlushEachLine(bool flush) { flushEachLine = flush; }
     bool getFlushEachLine() const { return flushEachLine; }
 
@@ -45,6 +55,7 @@ public:
 private:
     LogManager();
 
+    std::filesystem::path filePath;
     std::FILE* file = nullptr;
     bool flushEachLine = true;
     TimeSource timeSource;

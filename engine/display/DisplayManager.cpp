@@ -1,5 +1,6 @@
 #include "engine/display/DisplayManager.hpp"
 
+#include "engine/core/DataPath.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/XDisplayProbe.hpp"
@@ -29,9 +30,8 @@ sf::VideoMode videoMode(unsigned int width, unsigned int height)
 #endif
 }
 
-bool openFont(sf::Font& font, const std::string& file)
+bool openFont(sf::Font& font, const std::filesystem::path& path)
 {
-    const std::filesystem::path path(file);
     // FreeType would wait for ever on a pipe: only a regular file is opened.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -96,7 +96,7 @@ int DisplayManager::startUp()
     // like every later one, which showFrame clears.
     window->clear(backgroundColor);
 
-    if (!openFont(font, kFontFile)) {
+    if (!openFont(font, dataPath(kFontFile))) {
         LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
         return -1;
     }
