@@ -25,7 +25,9 @@ public:
     // Destroys every object still in the world.
     void shutDown() override;
 
-    // Called only by Object's constructor and destructor.
+    // Called only by Object's constructor and destructor. A full world takes a new object in
+    // place of one scheduled for deletion, which then leaves the world at once; with none such,
+    // the object is not registered and this is logged.
     int takeNextId() { return nextId++; }
     void registerObject(Object* object);
     void unregisterObject(Object* object);
@@ -69,6 +71,8 @@ private:
         std::array<float, ObjectList::kMaxObjects> height{};
     };
 
+    // Takes the object scheduled for deletion last out of updates; false when there is none.
+    bool makeRoom();
     void moveAll();
     void destroyScheduled();
     // Brings the colliders up to date when some object changed since they were taken.

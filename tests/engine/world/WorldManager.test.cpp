@@ -1,13 +1,16 @@
 #include "engine/world/WorldManager.hpp"
 #include "engine/core/EngineConstants.hpp"
+#include "engine/core/LogManager.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventStep.hpp"
 #include "engine/world/Object.hpp"
 
 #include "support/Printers.hpp"
+#include "support/ScratchDirectory.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -192,6 +195,83 @@ TEST_F(WorldManagerTest, TheThousandAndFirstObjectHasAnIdButIsNotInTheWorld)
     Object* late = new Object;
     EXPECT_EQ(late->getId(), 1002);
     EXPECT_TRUE(world.getUpdates().contains(late));
+}
+
+// The log's lines, without their time stamps.
+std::vector<std::string> logLines()
+{
+    constexpr std::size_t kStampLength = 15;
+    std::ifstream in(zp::kLogFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.size() >= kStampLength ? line.substr(kStampLength) : line);
+    return lines;
+}
+
+class FullWorldTest : public WorldManagerTest {
+protected:
+    void SetUp() override
+    {
+        WorldManagerTest::SetUp();
+        zp::LogManager::instance().startUp();
+    }
+    void TearDown() override
+    {
+        WorldManagerTest::TearDown();
+        zp::LogManager::instance().shutDown();
+    }
+
+    // 1000 objects; the first named ones are probes.
+    std::vector<Probe*> fill(int probes)
+    {
+        std::vector<Probe*> made;
+        for (int i = 0; i < probes; ++i)
+            made.push_back(probe("p" + std::to_string(i), {1.0f, 1.0f}, Solidity::Intangible));
+        while (world.getUpdates().getCount() < zp::ObjectList::kMaxObjects)
+            new Object;
+        return made;
+    }
+
+    zp::test::ScratchDirectory scratch;
+};
+
+TEST_F(FullWorldTest, ObjectThatFindsNoRoomIsLogged)
+{
+    fill(0);
+    std::unique_ptr<Object> extra(new Object);
+    EXPECT_FALSE(world.getUpdates().contains(extra.get()));
+    std::unique_ptr<Object> another(new Object);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"zp::WorldManager::registerObject(): World full, object 1000 "
+                                                    "not registered",
+                                                    "zp::WorldManager::registerObject(): World full, object 1001 "
+                                                    "not registered"}));
+}
+
+TEST_F(FullWorldTest, NewObjectTakesThePlaceOfTheObjectScheduledLast)
+{
+    const std::vector<Probe*> probes = fill(3);
+    world.scheduleDeletion(probes[0]);
+    world.scheduleDeletion(probes[2]);
+    world.scheduleDeletion(probes[1]);
+
+    Probe* first = probe("first");
+    Probe* second = probe("second");
+    EXPECT_TRUE(world.getUpdates().contains(first));
+    EXPECT_TRUE(world.getUpdates().contains(second));
+    // p1 and then p2 left the world at once; p0, scheduled first, stays to the end of the frame.
+    EXPECT_FALSE(world.getUpdates().contains(probes[1]));
+    EXPECT_FALSE(world.getUpdates().contains(probes[2]));
+    EXPECT_TRUE(world.getUpdates().contains(probes[0]));
+    EXPECT_EQ(world.getUpdates().getCount(), zp::ObjectList::kMaxObjects);
+
+    broadcastStep();
+    EXPECT_EQ(journal, (Journal{"p0 zp::step", "first zp::step", "second zp::step"}));
+    journal.clear();
+    world.update();
+    // Each is still destroyed once, in scheduling order, at the end of the update.
+    EXPECT_EQ(journal, (Journal{"p0 destroyed", "p2 destroyed", "p1 destroyed"}));
+    EXPECT_EQ(world.getUpdates().getCount(), zp::ObjectList::kMaxObjects - 1);
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(WorldManagerTest, ObjectsWithTypeMatchesExactlyInWorldOrder)
