@@ -39,7 +39,7 @@ public:
     bool showsRow(float y);
     bool showsColumn(float x);
     // A string centred on position.x; always 0.
-    int drawText(Vector position, std::string text, Color color);
+    int drawText(Vector position, std::string line, Color color);
     // Presents the frame, then clears the window for the next one.
     void showFrame();
 
