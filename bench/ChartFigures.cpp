@@ -101,6 +101,9 @@ int main(int argc, char* argv[])
         "aubiotrack), the largest error of one of our matched beats, beats found and true, our analysis time\n");
     for (const std::string& name : chart::test::TestSongs::names())
         printSong(chart::test::TestSongs::make(name), folder);
+    // Larger changes of tempo than the tests hold the tracker to.
+    printSong(chart::test::TestSongs::tempoChange("change-90-150", 90.0, 150.0, 13.0), folder);
+    printSong(chart::test::TestSongs::tempoChange("change-140-95", 140.0, 95.0, 13.0), folder);
     std::printf("\nOnsets against every struck sound (F-measure at 50 ms)\n");
     for (const std::string& name : chart::test::TestSongs::names())
         printOnsets(chart::test::TestSongs::make(name), folder);
