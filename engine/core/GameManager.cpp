@@ -1,5 +1,6 @@
 #include "engine/core/GameManager.hpp"
 
+#include "engine/core/EngineConstants.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SteadyFrameClock.hpp"
@@ -17,7 +18,6 @@ namespace zp {
 namespace {
 constexpr int kLowestAltitude = 0;
 constexpr int kHighestAltitude = 4;
-constexpr const char* kLevelMusicLabel = "levelMusic";
 
 int millisecondsBetween(std::int64_t startMicroseconds, std::int64_t endMicroseconds)
 {
@@ -33,7 +33,7 @@ bool isDrawn(const Object& object, const Box& view)
 
 GameManager::GameManager()
 {
-    static SteadyFrameClock steadyClock;
+    static detail::SteadyFrameClock steadyClock;
     frameClock = &steadyClock;
     setType("GameManager");
 }
@@ -47,7 +47,7 @@ GameManager& GameManager::instance()
 int GameManager::startUp()
 {
     // Audio is prepared before the window exists, while the process has a single thread.
-    prepareAudioBackend();
+    detail::prepareAudioBackend();
 
     LogManager& log = LogManager::instance();
     log.startUp();
@@ -75,6 +75,7 @@ void GameManager::shutDown()
     ResourceManager::instance().shutDown();
     log.logMessage("zp::GameManager::shutDown(): Shut down Resource Manager");
     InputManager::instance().shutDown();
+    // "(0" in place of "():" is how this line has always read, and log readers match it: not a typo to fix.
     log.logMessage("zp::GameManager::shutDown(0 Shut Down Input Manager");
     DisplayManager::instance().shutDown();
     log.logMessage("zp::GameManager::shutDown(): Shut Down Display Manager");

@@ -10,7 +10,7 @@ namespace zp {
 class FrameClock;
 class Scene;
 
-// Owns the game's timing and its current scene, and runs the fixed-rate game loop.
+/// Owns the game's timing and its current scene, and runs the fixed-rate game loop.
 class GameManager : public Manager {
 public:
     static constexpr int kFrameTimeMs = 33;
@@ -18,15 +18,15 @@ public:
 
     static GameManager& instance();
 
-    // Starts the log, display, input, resource and world managers, in that order.
+    /// Starts the log, display, input, resource and world managers, in that order.
     int startUp() override;
-    // The reverse of startUp. Nothing in the game calls it: the process simply ends.
+    /// The reverse of startUp. Nothing in the game calls it: the process simply ends.
     void shutDown() override;
 
-    // Runs frames until gameOver is set; the frame in which it is set still completes.
+    /// Runs frames until gameOver is set; the frame in which it is set still completes.
     void run();
 
-    // Unloads the current scene, stops and drops the level music, then loads scene.
+    /// Unloads the current scene, stops and drops the level music, then loads scene.
     int switchToScene(Scene& scene);
     Scene* getCurrentScene() const { return currentScene; }
 
@@ -37,9 +37,9 @@ public:
     int getSleepAdjustment() const { return sleepAdjustment; }
     int getStepCount() const { return stepCount; }
 
-    // Replaces the loop's clock and sleep (tests use a scripted one); the clock must outlive its use.
+    /// Replaces the loop's clock and sleep (tests use a scripted one); the clock must outlive its use.
     void setFrameClock(FrameClock& clock) { frameClock = &clock; }
-    // Called after every frame with its timing; for measurement tools.
+    /// Called after every frame with its timing; for measurement tools.
     void setFrameObserver(FrameObserver observer) { frameObserver = std::move(observer); }
 
 private:

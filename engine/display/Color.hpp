@@ -5,7 +5,7 @@
 
 namespace zp {
 
-// The eight colours of the character grid; the sprite file's colour words use the same order.
+/// The eight colours of the character grid; the sprite file's colour words use the same order.
 enum class Color : int {
     Black = 0,
     Red = 1,

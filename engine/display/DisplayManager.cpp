@@ -1,4 +1,5 @@
 #include "engine/display/DisplayManager.hpp"
+#include "engine/display/GlyphBatch.hpp"
 
 #include "engine/core/DataPath.hpp"
 #include "engine/core/EngineConstants.hpp"
@@ -75,7 +76,9 @@ sf::Color toSfmlColor(Color color)
     return kPalette[static_cast<std::size_t>(index)];
 }
 
-DisplayManager::DisplayManager() = default;
+DisplayManager::DisplayManager() : batch(std::make_unique<detail::GlyphBatch>()) {}
+
+DisplayManager::~DisplayManager() = default;
 
 DisplayManager& DisplayManager::instance()
 {
@@ -109,7 +112,7 @@ int DisplayManager::startUp()
 bool DisplayManager::openWindow()
 {
     // Held until SFML has its own connection, so the X server never sees its client count drop to zero.
-    const XDisplayProbe probe;
+    const detail::XDisplayProbe probe;
     if (!probe.reachable())
         return false;
     window = std::make_unique<sf::RenderWindow>();
@@ -125,13 +128,21 @@ bool DisplayManager::openWindow()
     return false;
 }
 
+int DisplayManager::setTitle(const std::string& title)
+{
+    if (!window)
+        return -1;
+    window->setTitle(title);
+    return 0;
+}
+
 void DisplayManager::shutDown()
 {
     if (window) {
         window->close();
         window.reset();
     }
-    batch.clear();
+    batch->clear();
     reach.reset(); // the next start-up opens the font again
     started = false;
 }
@@ -170,7 +181,7 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     const float y = cellHeight() * (position.y - corner.y);
 
     if (batching) {
-        batch.add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
+        batch->add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
         return 0;
     }
     sf::Text& glyph = characterText();
@@ -182,10 +193,10 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     return 0;
 }
 
-const GlyphBatch::Reach& DisplayManager::glyphReach()
+const detail::GlyphReach& DisplayManager::glyphReach()
 {
     if (!reach)
-        reach = GlyphBatch::reachOf(font, characterSize());
+        reach = std::make_unique<detail::GlyphReach>(detail::GlyphBatch::reachOf(font, characterSize()));
     return *reach;
 }
 
@@ -215,7 +226,7 @@ void DisplayManager::setBatching(bool batched)
 void DisplayManager::flushCharacters()
 {
     if (window)
-        batch.flush(*window, font);
+        batch->flush(*window, font);
 }
 
 int DisplayManager::drawText(Vector position, std::string line, Color color)

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace zp {
+namespace zp::detail {
 
 namespace {
 
@@ -96,9 +96,9 @@ void GlyphBatch::toClipSpace(const sf::View& view)
     }
 }
 
-GlyphBatch::Reach GlyphBatch::reachOf(const sf::Font& font, unsigned int characterSize)
+GlyphReach GlyphBatch::reachOf(const sf::Font& font, unsigned int characterSize)
 {
-    Reach reach;
+    GlyphReach reach;
     constexpr int kCharacterValues = 256;
     for (int value = 0; value < kCharacterValues; ++value) {
         QuadCorners quad;
@@ -150,4 +150,4 @@ void GlyphBatch::flush(sf::RenderTarget& target, const sf::Font& font)
     translations.clear();
 }
 
-} // namespace zp
+} // namespace zp::detail

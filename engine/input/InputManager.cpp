@@ -191,13 +191,13 @@ void InputManager::pollInput()
         switch (input->kind) {
         case WindowInput::Kind::Closed: GameManager::instance().setGameOver(true); break;
         case WindowInput::Kind::KeyPressed: {
-            const Key key = toKey(input->key);
+            const Key key = detail::toKey(input->key);
             deliverKey(key, KeyAction::Pressed);
             recordPress(key);
             break;
         }
         case WindowInput::Kind::KeyReleased: {
-            const Key key = toKey(input->key);
+            const Key key = detail::toKey(input->key);
             deliverKey(key, KeyAction::Released);
             recordRelease(key);
             break;

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace zp {
+namespace zp::detail {
 
 #if SFML_VERSION_MAJOR < 3
 namespace {
@@ -73,4 +73,4 @@ void prepareAudioBackend()
     // SFML 3 (miniaudio) neither spins nor floods without a device: its sounds stay silent.
 }
 
-} // namespace zp
+} // namespace zp::detail

@@ -27,7 +27,7 @@ Color colorOfWord(const std::string& word)
 }
 
 // Every row of an accepted sprite must fit in what the reader keeps of a line.
-static_assert(ResourceManager::kMaxFrameCells <= static_cast<long long>(SpriteFileReader::kMaxKeptLength));
+static_assert(ResourceManager::kMaxFrameCells <= static_cast<long long>(detail::SpriteFileReader::kMaxKeptLength));
 
 int reportedLength(std::size_t length)
 {
@@ -41,11 +41,15 @@ bool sizeInRange(int frameCount, int width, int height)
         log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame count %d out of range", frameCount);
         return false;
     }
+    // Negative sizes cost nothing: a negative height reads no rows, and a negative width fails
+    // at the first row, as no row has a negative length.
+    if (width < 0 || height < 0)
+        return true;
     // In 64 bits: an int product of two large header numbers can wrap to a small one. Rows are
     // read even when they hold no cell, so a width of 0 counts as 1: a tiny file must not make
     // the loader read billions of empty rows.
     const long long frameCells = static_cast<long long>(std::max(width, 1)) * height;
-    if (width < 0 || height < 0 || frameCells > ResourceManager::kMaxFrameCells) {
+    if (frameCells > ResourceManager::kMaxFrameCells) {
         log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame size %d x %d out of range", width, height);
         return false;
     }
@@ -61,7 +65,7 @@ bool sizeInRange(int frameCount, int width, int height)
 
 ResourceManager::ResourceManager()
 {
-    prepareAudioBackend(); // before the first SFML audio object
+    detail::prepareAudioBackend(); // before the first SFML audio object
     sounds = std::make_unique<std::array<Sound, kMaxSounds>>();
     for (auto& slot : music)
         slot = std::make_unique<Music>();
@@ -107,7 +111,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
 
 std::unique_ptr<Sprite> ResourceManager::readSpriteFile(const std::string& filename)
 {
-    SpriteFileReader file(filename);
+    detail::SpriteFileReader file(filename);
     if (!file.isGood()) {
         LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Error: File %s could not be read.",
                                           filename.c_str());

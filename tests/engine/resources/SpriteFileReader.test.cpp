@@ -74,10 +74,15 @@ std::string repeated(char c, std::size_t count)
 const std::vector<Case> kCases = {
     {"GoodFile", kGood, {}, kGoodSprite},
     {"CrLfReadsLikeLf", "2\r\n3\r\n2\r\n4\r\ngreen\r\nabc\r\ndef\r\nghi\r\njkl\r\n", {}, kGoodSprite},
-    {"CrLfLastRowWithoutLineFeedRepeats",
+    // Only a carriage return before a line feed ends a line: the last one, with none after it, is a cell.
+    {"CarriageReturnEndingTheFileIsACell",
      "1\r\n3\r\n2\r\n1\r\nred\r\nabc\r",
+     {rowError(1, 4, 3, "abc\r")},
+     std::nullopt},
+    {"CarriageReturnEndingTheFileInAWiderRow",
+     "1\r\n4\r\n2\r\n1\r\nred\r\nabc\r",
      {},
-     ExpectedSprite{3, 2, 1, Color::Red, {"abcabc"}}},
+     ExpectedSprite{4, 2, 1, Color::Red, {"abc\rabc\r"}}},
     {"CarriageReturnInsideRowIsACell", "1\n3\n1\n1\nred\na\rb\n", {}, ExpectedSprite{3, 1, 1, Color::Red, {"a\rb"}}},
     {"UnknownColourLoadsWhite",
      "1\n3\n1\n1\npurple\nabc\n",
@@ -148,14 +153,20 @@ const std::vector<Case> kCases = {
      "1\n2000000000\n2000000000\n1\ngreen\n",
      {kLoader + "Error: Frame size 2000000000 x 2000000000 out of range"},
      std::nullopt},
-    {"NegativeHeightIsRefused",
-     "1\n3\n-2\n1\ngreen\n",
-     {kLoader + "Error: Frame size 3 x -2 out of range"},
-     std::nullopt},
-    // The product is positive, so only the signs reveal it.
-    {"NegativeWidthAndHeightAreRefused",
+    // A negative height reads no rows: the frames are stored without characters.
+    {"NegativeHeightStoresFramesWithoutCharacters",
+     "2\n3\n-2\n1\ngreen\n",
+     {},
+     ExpectedSprite{3, -2, 1, Color::Green, {"", ""}}},
+    {"NegativeWidthAndHeightStoreFramesWithoutCharacters",
      "1\n-3\n-2\n1\ngreen\nabc\n",
-     {kLoader + "Error: Frame size -3 x -2 out of range"},
+     {},
+     ExpectedSprite{-3, -2, 1, Color::Green, {""}}},
+    // No row has a negative length: the first row fails, whatever the height asks for.
+    {"NegativeWidthFailsTheFirstRow", "1\n-3\n2\n1\ngreen\nabc\n", {rowError(1, 3, -3, "abc")}, std::nullopt},
+    {"NegativeWidthWithAHugeHeightFailsTheFirstRow",
+     "65536\n-1\n2000000000\n1\ngreen\n\n",
+     {rowError(1, 0, -1, "")},
      std::nullopt},
     {"FrameOneCellTooLargeIsRefused",
      "0\n1025\n1024\n1\ngreen\n",
@@ -244,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& testInfo) {
                              return std::string(testInfo.param.name);
                          });
+
+using detail::SpriteFileReader;
 
 class SpriteFileReaderTest : public ResourceFixture {};
 
