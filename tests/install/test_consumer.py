@@ -125,7 +125,9 @@ def build_with_pkg_config(prefix, scratch):
                      "    return zp::GameManager::instance().getFrameTime() == zp::GameManager::kFrameTimeMs"
                      " && list.getCount() == 0 ? 0 : 1;\n}\n")
     env = dict(os.environ)
-    env["PKG_CONFIG_PATH"] = os.path.join(prefix, "lib", "pkgconfig")
+    # The engine's .pc file, and SFML's beside the CMake package it was built with.
+    sfml_pc = os.path.normpath(os.path.join(os.environ["CONSUMER_SFML_DIR"], "..", "..", "pkgconfig"))
+    env["PKG_CONFIG_PATH"] = os.pathsep.join([os.path.join(prefix, "lib", "pkgconfig"), sfml_pc])
     flags = run("pkg-config", "--cflags", "--libs", "zephrin", env=env).split()
     print("  " + " ".join(flags))
     binary = os.path.join(scratch, "one-file")
