@@ -1,6 +1,7 @@
 // The generated music must carry an audible hit exactly where each note of its level is over
 // its zone: the beat of a note with frame count F lies (F + kArrivalDelayFrames) x kFrameMs into the music.
 
+#include "game/LevelLine.hpp"
 #include "game/NoteTiming.hpp"
 #include "tests/tools/OnsetDetector.hpp"
 
@@ -20,10 +21,11 @@ namespace {
 
 using ttj::kArrivalDelayFrames;
 using ttj::kFrameMs;
+using ttj::kMinSameZoneFrames;
+
 constexpr double kOnsetToleranceMs = 10.0;
 constexpr double kShortestLevelS = 60.0;
 constexpr double kLongestLevelS = 120.0;
-constexpr int kMinSameZoneFrames = 10;
 const std::string kRunDir = ZEPHRIN_RUN_DIR;
 
 struct Note {
@@ -48,8 +50,13 @@ Level readLevel(const std::string& name)
     std::ifstream in(kRunDir + "/levels/" + name + ".txt");
     Level level;
     std::getline(in, level.music);
-    for (std::string line; std::getline(in, line);)
-        level.notes.push_back({std::stoi(line.substr(0, 1)), std::stoi(line.substr(2))});
+    // Read as the game reads them; a generated level holds nothing but notes.
+    for (std::string line; std::getline(in, line);) {
+        const ttj::LevelLine parsed = ttj::LevelLine::parse(line);
+        EXPECT_TRUE(parsed.isNote()) << name << ": '" << line << "' " << parsed.faultText();
+        if (parsed.isNote())
+            level.notes.push_back({parsed.zone, parsed.frameCount});
+    }
     return level;
 }
 
