@@ -42,8 +42,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndEnds)
     EXPECT_EQ(outcome.out, CommandLine::usage());
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out.rfind("Usage: thump-tap-jab [OPTION]...\n", 0), 0u) << outcome.out;
-    for (const char* line : {"\n  --help       print this help and exit\n", "\n  --version    print the version and exit\n",
-                             "\n  --calibrate  measure your audio offset: tap Space with a click, Space saves it\n"})
+    for (const char* line :
+         {"\n  --help       print this help and exit\n", "\n  --version    print the version and exit\n",
+          "\n  --calibrate  measure your audio offset: tap Space with a click, Space saves it\n"})
         EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
 }
 

@@ -61,6 +61,7 @@ def main():
             assert abs(offset - OFFSET_MS) <= notetiming.FRAME_MS, f"measured {offset} ms for taps {OFFSET_MS} ms late"
 
             assert not os.path.exists(settings), "the settings file was written before Space"
+            time.sleep(0.2)  # the last tap's key is up again
             game.tap("space")
             game.log.wait_for(f"Calibration: saved audio-offset-ms = {offset} to '{settings}'", MENU_TIMEOUT)
             game.wait_for_views(screen.main_menu("Start"), MENU_TIMEOUT, "the main menu after saving")
