@@ -212,14 +212,28 @@ class Game:
 
     # --- process ---------------------------------------------------------------------------
 
-    def start(self, window_timeout=20):
-        self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=self.xserver.env(),
-                                        stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
+    def start(self, window_timeout=20, **launch_options):
+        self.launch(**launch_options)
         self.window = self.wait_for_window(window_timeout)
         self.place()
         self.focus()
         return self
+
+    def launch(self, env=None, preexec_fn=None, stderr=None):
+        """Starts the game without waiting for its window: env replaces the X server's
+        environment, preexec_fn runs in the child before the game, stderr replaces the file
+        standard output and error go to (stderr.txt in the folder)."""
+        self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
+        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=env or self.xserver.env(),
+                                        stdin=subprocess.DEVNULL, stdout=stderr or self.stderr,
+                                        stderr=stderr or self.stderr, preexec_fn=preexec_fn)
+        return self
+
+    def error_lines(self):
+        """What the game wrote to standard error (and output) so far, line by line."""
+        self.stderr.flush()
+        with open(os.path.join(self.folder, "stderr.txt"), "rb") as written:
+            return written.read().decode("utf-8", "replace").splitlines()
 
     def wait_for_window(self, timeout):
         """The game's window once it is mapped and carries the game's title."""
