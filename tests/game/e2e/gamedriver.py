@@ -261,6 +261,24 @@ class Game:
         # No window manager under Xvfb: give the window the keyboard focus directly.
         self.xdotool("windowfocus", "--sync", self.window)
 
+    def unfocus(self):
+        """Takes the keyboard focus from every window, as switching to another program does:
+        keys pressed or released meanwhile reach no window."""
+        import ctypes
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        connection = xlib.XOpenDisplay(self.xserver.display.encode())
+        if not connection:
+            raise DriverError(f"cannot open display {self.xserver.display}")
+        no_window, revert_to_none, current_time = 0, 0, 0
+        xlib.XSetInputFocus(connection, no_window, revert_to_none, current_time)
+        xlib.XSync(connection, 0)
+        xlib.XCloseDisplay(connection)
+
     def alive(self):
         return self.process is not None and self.process.poll() is None
 
