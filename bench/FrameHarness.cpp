@@ -1,7 +1,7 @@
 // Runs the real game loop in the real window for a number of frames under one load and prints
 // what each frame cost, how regular the frames were and how far the loop drifted from 33 ms a frame.
 //
-//   frame-harness <menu|level3|worst> [frames] [data folder] [one-by-one]
+//   frame-harness <menu|level3|worst|chord|big-sprite> [frames] [data folder] [one-by-one]
 //
 // "one-by-one" draws every character with its own draw call instead of one batch per frame.
 
@@ -71,9 +71,9 @@ void report(const std::string& load, const std::vector<std::int64_t>& readings, 
     const double drift = frames * budget - wall;
 
     std::printf("load %s, frames %d\n", load.c_str(), frames);
-    std::printf("  work/frame   median %7.3f ms (%5.1f%% of budget)   p99 %7.3f ms (%5.1f%%)\n", percentile(work, 0.5),
-                100.0 * percentile(work, 0.5) / budget, percentile(work, 0.99),
-                100.0 * percentile(work, 0.99) / budget);
+    std::printf("  work/frame   median %7.3f ms (%5.1f%% of budget)   p99 %7.3f ms (%5.1f%%)   max %7.3f ms\n",
+                percentile(work, 0.5), 100.0 * percentile(work, 0.5) / budget, percentile(work, 0.99),
+                100.0 * percentile(work, 0.99) / budget, *std::max_element(work.begin(), work.end()));
     std::printf("  frame period mean %7.3f ms (%+.3f%%)   median %7.3f   p99 %7.3f   max %7.3f ms\n", mean(period),
                 100.0 * (mean(period) - budget) / budget, percentile(period, 0.5), percentile(period, 0.99),
                 *std::max_element(period.begin(), period.end()));
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     const std::filesystem::path data = argc > 3 ? argv[3] : ZEPHRIN_RUN_DIR;
     const bool oneByOne = argc > 4 && std::string(argv[4]) == "one-by-one";
     if (frames < 2 || !isKnownLoad(load)) {
-        std::fprintf(stderr, "usage: frame-harness <menu|level3|worst> [frames >= 2] [data folder]\n");
+        std::fprintf(stderr, "usage: frame-harness <menu|level3|worst|chord|big-sprite> [frames >= 2] [data folder]\n");
         return 2;
     }
     std::filesystem::current_path(data);

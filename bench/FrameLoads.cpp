@@ -7,10 +7,12 @@
 #include "engine/world/Object.hpp"
 #include "engine/world/WorldManager.hpp"
 #include "game/GameStartUp.hpp"
+#include "game/LevelScene.hpp"
 #include "game/LevelThreeScene.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 using namespace ttj;
 
@@ -83,17 +85,83 @@ void prepareWorstCase()
         new Wanderer(i);
 }
 
+// A chord of 1000 notes for zone 1 every 200 frames: each flies as one heap of notes, all
+// overlapping one another, until it leaves the world about 150 frames later.
+constexpr int kChordNotes = 1000;
+constexpr int kFirstChordFrame = 90;
+constexpr int kChordSpacingFrames = 200;
+constexpr int kChords = 5;
+
+std::string writeChordLevel()
+{
+    std::string music;
+    std::getline(std::ifstream("levels/level3.txt"), music);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zephrin-bench-chord.txt";
+    std::ofstream level(file);
+    level << music << '\n';
+    for (int chord = 0; chord < kChords; ++chord)
+        for (int note = 0; note < kChordNotes; ++note)
+            level << "1 " << kFirstChordFrame + chord * kChordSpacingFrames << '\n';
+    return file.string();
+}
+
+class ChordScene : public LevelScene {
+public:
+    explicit ChordScene(std::string file) : LevelScene(std::move(file)) {}
+};
+
+void prepareChord()
+{
+    startGame();
+    static ChordScene scene(writeChordLevel());
+    zp::GameManager::instance().switchToScene(scene);
+}
+
+// A player figure as large as the sprite loader takes, 1024 x 1024 cells: it stands centred on
+// the bottom edge, so only the bottom rows of its middle columns are on screen.
+constexpr int kBigSpriteSide = 1024;
+
+void loadBigPlayerSprite()
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zephrin-bench-big-player.txt";
+    {
+        std::ofstream sprite(file);
+        sprite << "1\n" << kBigSpriteSide << '\n' << kBigSpriteSide << "\n0\nyellow\n";
+        const std::string row(static_cast<std::size_t>(kBigSpriteSide), '@');
+        for (int line = 0; line < kBigSpriteSide; ++line)
+            sprite << row << '\n';
+    }
+    // Loaded before the game's own player sprite: the first match of a label wins.
+    zp::ResourceManager::instance().loadSprite(file.string(), "player");
+    std::filesystem::remove(file);
+}
+
+void prepareBigSprite()
+{
+    loadBigPlayerSprite();
+    startGame();
+    zp::GameManager::instance().switchToScene(LevelThreeScene::instance());
+}
+
 } // namespace
 
 bool isKnownLoad(const std::string& load)
 {
-    return load == "menu" || load == "level3" || load == "worst";
+    return load == "menu" || load == "level3" || load == "worst" || load == "chord" || load == "big-sprite";
 }
 
 void prepareLoad(const std::string& load)
 {
     if (load == "worst") {
         prepareWorstCase();
+        return;
+    }
+    if (load == "chord") {
+        prepareChord();
+        return;
+    }
+    if (load == "big-sprite") {
+        prepareBigSprite();
         return;
     }
     startGame();

@@ -12,6 +12,8 @@
 #include "game/LevelLine.hpp"
 #include "game/MenuScene.hpp"
 #include "game/Note.hpp"
+#include "game/NoteHitEvent.hpp"
+#include "game/NoteLeftEvent.hpp"
 #include "game/NoteZone.hpp"
 #include "game/Player.hpp"
 #include "game/ZonePositions.hpp"
@@ -169,10 +171,13 @@ void Level::startMusic()
 int Level::handleEvent(const zp::Event& event)
 {
     if (event.isA(zp::kNoteLeftEvent)) {
-        countResolvedNote();
+        if (forgetNote(static_cast<const NoteLeftEvent&>(event).noteId))
+            countResolvedNote();
     } else if (event.isA(zp::kNoteHitEvent)) {
-        countResolvedNote();
-        countHit();
+        if (forgetNote(static_cast<const NoteHitEvent&>(event).noteId)) {
+            countResolvedNote();
+            countHit();
+        }
     } else if (event.isA(zp::kStepEvent)) {
         spawnDueNotes();
         if (finished)
@@ -184,6 +189,20 @@ int Level::handleEvent(const zp::Event& event)
             returnToMenu();
     }
     return 0;
+}
+
+bool Level::forgetNote(int noteId)
+{
+    if (!spawnedNotes)
+        return false;
+    // The list holds live notes only, so each entry may be asked for its id.
+    for (zp::Object* note : *spawnedNotes) {
+        if (note->getId() == noteId) {
+            spawnedNotes->remove(note);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Level::countResolvedNote()

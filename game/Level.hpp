@@ -47,7 +47,8 @@ public:
     int getEndCount() const { return endCount; }
     bool isFinished() const { return finished; }
     const Schedule& getSchedule() const { return schedule; }
-    // Every note this level spawned, kept only to tell its notes from others; none before loadFile.
+    // The notes this level spawned that are still in play, to tell its notes from others (a
+    // level just left still has notes in flight); none before loadFile.
     const zp::ObjectList* getSpawnedNotes() const { return spawnedNotes.get(); }
     zp::ViewObject* getScoreView() const { return scoreView; }
     zp::ViewObject* getRemainingView() const { return remainingView; }
@@ -60,6 +61,9 @@ private:
     void spawnDueNotes();
     // Notes due when the world is full, missed at once.
     void countUnplayable(int notes, int frameCount);
+    // Takes the note with this id off the list of notes in play; false when it is not this
+    // level's note.
+    bool forgetNote(int noteId);
     void countResolvedNote();
     void countHit();
     void returnToMenu();

@@ -72,7 +72,7 @@ Note::Note(int zoneNumber) : zone(zoneNumber)
 int Note::handleEvent(const zp::Event& event)
 {
     if (event.isA(zp::kOutEvent)) {
-        zp::WorldManager::instance().broadcast(NoteLeftEvent{});
+        zp::WorldManager::instance().broadcast(NoteLeftEvent(getId()));
         finish();
     } else if (event.isA(zp::kNoteHitEvent)) {
         if (static_cast<const NoteHitEvent&>(event).noteId == getId())

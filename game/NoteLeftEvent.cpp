@@ -4,7 +4,7 @@
 
 namespace ttj {
 
-NoteLeftEvent::NoteLeftEvent()
+NoteLeftEvent::NoteLeftEvent(int leftNoteId) : noteId(leftNoteId)
 {
     setType(zp::kNoteLeftEvent);
 }

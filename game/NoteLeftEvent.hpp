@@ -4,10 +4,12 @@
 
 namespace ttj {
 
-// Raised by a note that left the world unstruck: receivers learn only that one note was missed.
+// Raised by a note that left the world unstruck, with its id: its level counts it as missed.
 class NoteLeftEvent : public zp::Event {
 public:
-    NoteLeftEvent();
+    explicit NoteLeftEvent(int leftNoteId = 0);
+
+    int noteId = 0;
 };
 
 } // namespace ttj

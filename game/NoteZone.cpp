@@ -45,7 +45,7 @@ NoteZone::NoteZone(int zoneNumber, zp::Vector centre) : zone(zoneNumber)
     hand->setHome(centre);
 
     if (setSprite(spriteLabelFor(zone)) == 0) {
-        restColor = getSprite()->getColor();
+        restColor = restingColorOf(*getSprite());
     } else {
         const float half = kFallbackSize / 2.0f;
         setBox(zp::Box{zp::Vector{-half, -half}, kFallbackSize, kFallbackSize});
@@ -60,6 +60,18 @@ NoteZone::NoteZone(int zoneNumber, zp::Vector centre) : zone(zoneNumber)
 NoteZone::~NoteZone()
 {
     setColor(restColor);
+}
+
+zp::Color NoteZone::restingColorOf(const zp::Sprite& sprite) const
+{
+    // A zone of the level being left lives until the end of this frame and may have its sprite
+    // lit by a key still held: it knows the colour the sprite rests in.
+    for (Object* object : zp::WorldManager::instance().objectsWithType(kZoneType)) {
+        const auto* other = dynamic_cast<const NoteZone*>(object);
+        if (other != nullptr && other != this && other->getSprite() == &sprite)
+            return other->getRestColor();
+    }
+    return sprite.getColor();
 }
 
 zp::Color NoteZone::getColor() const
@@ -77,8 +89,12 @@ void NoteZone::setColor(zp::Color shown)
 
 int NoteZone::draw()
 {
-    if (getSprite() != nullptr)
+    if (getSprite() != nullptr) {
+        // The sprite is shared with the zone of a level left in this frame, which may have
+        // lit or dimmed it after this zone did.
+        setColor(lit ? kLitColor : restColor);
         return Object::draw();
+    }
     return zp::DisplayManager::instance().drawCh(getPosition(), kFallbackMark, fallbackColor);
 }
 
@@ -98,6 +114,7 @@ int NoteZone::handleEvent(const zp::Event& event)
 
 void NoteZone::press()
 {
+    lit = true;
     setColor(kLitColor);
     hand->setState(HandState::Striking);
     // A press strikes at most one note; a press that finds none counts for nothing.
@@ -107,6 +124,7 @@ void NoteZone::press()
 
 void NoteZone::release()
 {
+    lit = false;
     setColor(restColor);
 }
 

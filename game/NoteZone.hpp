@@ -4,6 +4,10 @@
 #include "engine/input/Key.hpp"
 #include "engine/world/Object.hpp"
 
+namespace zp {
+class Sprite;
+}
+
 namespace ttj {
 
 class Hand;
@@ -26,7 +30,7 @@ public:
     ~NoteZone() override;
 
     int handleEvent(const zp::Event& event) override;
-    // The sprite, or the fallback mark when the sprite is missing.
+    // The sprite in this zone's own colour, or the fallback mark when the sprite is missing.
     int draw() override;
 
     zp::Key getKey() const { return key; }
@@ -46,6 +50,8 @@ private:
     void press();
     void release();
     void setColor(zp::Color shown);
+    // The colour the zone's sprite rests in, taken while this zone is being made.
+    zp::Color restingColorOf(const zp::Sprite& sprite) const;
     // The first overlapping note of the level, in world order, or none.
     Object* struckNote() const;
 
@@ -53,6 +59,7 @@ private:
     int zone = 0;
     zp::Color restColor = kFallbackColor;
     zp::Color fallbackColor = kFallbackColor;
+    bool lit = false;
     Level* level = nullptr;
     Hand* hand = nullptr;
 };

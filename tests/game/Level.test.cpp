@@ -7,10 +7,13 @@
 #include "game/LevelThreeScene.hpp"
 #include "game/LevelTwoScene.hpp"
 #include "game/Note.hpp"
+#include "game/NoteHitEvent.hpp"
+#include "game/NoteLeftEvent.hpp"
 #include "game/NoteZone.hpp"
 #include "game/Player.hpp"
 #include "game/ZonePositions.hpp"
 
+#include <string>
 #include <vector>
 
 using namespace ttj;
@@ -43,7 +46,9 @@ TEST_F(LevelTest, SpawnsEachNoteNinetyFramesBeforeItIsDueWithItsLogLine)
         EXPECT_EQ(countOfType("Note"), before + 1) << c.line;
     }
     EXPECT_EQ(linesStartingWith("Spawned Note").size(), cases.size());
-    EXPECT_EQ(level.getSpawnedNotes()->getCount(), 3);
+    // The list holds the notes still in play: the first two have left the world by now.
+    EXPECT_EQ(level.getSpawnedNotes()->getCount(), 1);
+    EXPECT_EQ(countOfType("Note"), 1);
     EXPECT_EQ(level.getLevelFrame(), 241 - 90);
 }
 
@@ -64,6 +69,59 @@ TEST_F(LevelTest, NotesOfOneFrameCountSpawnOnTheSameStepInFileOrder)
     ASSERT_EQ(listed.getCount(), 15);
     EXPECT_EQ(listed[13], notes[0]);
     EXPECT_EQ(listed[14], notes[1]);
+}
+
+TEST_F(LevelTest, EveryNoteCanBeStruckAfterAThousandHaveFinished)
+{
+    // A thousand notes, one a frame round the four zones, all let through; then forty more for
+    // zone 1, ten frames apart, each struck as it crosses its zone.
+    constexpr int kLetThrough = 1000;
+    constexpr int kStruck = 40;
+    constexpr int kFirstStruck = kLetThrough + 200;
+    constexpr int kSpacing = 10;
+    std::string file = "song.ogg\n";
+    for (int note = 0; note < kLetThrough; ++note)
+        file += std::to_string(note % 4 + 1) + " " + std::to_string(note) + "\n";
+    for (int note = 0; note < kStruck; ++note)
+        file += "1 " + std::to_string(kFirstStruck + note * kSpacing) + "\n";
+    Level& level = playLevelOne(file);
+
+    int live = 0;
+    for (int note = 0; note < kStruck; ++note) {
+        runTo(overZone(kFirstStruck + note * kSpacing));
+        press(zp::Key::E);
+        release(zp::Key::E);
+        // Finished notes leave the list: it holds exactly the notes in play.
+        live = countOfType("Note") - 1; // the struck one is deleted at the end of the frame
+        EXPECT_EQ(level.getSpawnedNotes()->getCount(), live) << "after strike " << note + 1;
+    }
+    EXPECT_EQ(level.getNotesHit(), kStruck);
+    EXPECT_EQ(level.getNotesRemaining(), 0);
+    EXPECT_TRUE(level.isFinished());
+    EXPECT_EQ(live, 0);
+}
+
+TEST_F(LevelTest, HitsAndMissesOfNotesThatAreNotItsOwnAreNotCounted)
+{
+    Level& level = playLevelOne("song.ogg\n1 100\n2 100\n");
+    runTo(120);
+    ASSERT_EQ(level.getSpawnedNotes()->getCount(), 2);
+    // A note another level spawned, and ids no note of this level has.
+    auto* stranger = new Note(1);
+    zp::WorldManager& world = zp::WorldManager::instance();
+    world.broadcast(NoteHitEvent(stranger->getId()));
+    world.broadcast(NoteLeftEvent(stranger->getId()));
+    world.broadcast(NoteLeftEvent(level.getId()));
+    world.broadcast(NoteLeftEvent(-1));
+    EXPECT_EQ(level.getScore(), 0);
+    EXPECT_EQ(level.getNotesRemaining(), 2);
+    EXPECT_EQ(level.getRemainingView()->getValue(), 2);
+    EXPECT_EQ(level.getSpawnedNotes()->getCount(), 2);
+    // Its own are.
+    world.broadcast(NoteHitEvent((*level.getSpawnedNotes())[1]->getId()));
+    EXPECT_EQ(level.getScore(), 1);
+    EXPECT_EQ(level.getNotesRemaining(), 1);
+    EXPECT_EQ(level.getSpawnedNotes()->getCount(), 1);
 }
 
 TEST_F(LevelTest, LoadBuildsTheHudZonesHandsAndPlayerInListOrder)

@@ -211,3 +211,36 @@ TEST_F(NoteZoneTest, LeavingWhileAKeyIsDownDoesNotLeaveTheNextZoneRed)
 }
 
 } // namespace
+
+namespace {
+
+class SameFrameSwitchTest : public NoteZoneTest {};
+
+// E held while a level is left and the next one started within one frame: the old level's zones
+// live to the end of that frame and share their sprites with the new ones.
+TEST_F(SameFrameSwitchTest, NewZoneRestsInTheSpritesOwnColourAndFollowsItsKey)
+{
+    playLevelOne("song.ogg\n1 100\n");
+    press(zp::Key::E);
+    press(zp::Key::Escape);
+    zp::GameManager::instance().switchToScene(LevelOneScene::instance());
+    const zp::ObjectList zones = zp::WorldManager::instance().objectsWithType("Note Zone");
+    ASSERT_EQ(zones.getCount(), 8);
+    const auto& fresh = *static_cast<NoteZone*>(zones[4]);
+    ASSERT_EQ(fresh.getZone(), 1);
+    EXPECT_EQ(fresh.getRestColor(), zp::Color::Green);
+    release(zp::Key::E);
+    EXPECT_EQ(fresh.getColor(), zp::Color::Green);
+
+    // Pressed again in that frame: lit, although the old zone gives the sprite back its resting
+    // colour when it is destroyed at the end of the frame.
+    press(zp::Key::E);
+    advance(1);
+    EXPECT_EQ(zone(1).getColor(), zp::Color::Red);
+    release(zp::Key::E);
+    advance(1);
+    EXPECT_EQ(zone(1).getColor(), zp::Color::Green);
+    EXPECT_EQ(zone(1).getRestColor(), zp::Color::Green);
+}
+
+} // namespace
