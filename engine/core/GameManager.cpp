@@ -65,7 +65,7 @@ int GameManager::startUp()
     if (log.startUp() != 0 && log.isInUseElsewhere()) {
         // The other process's log is left alone, and no second window opens.
         std::fprintf(stderr, "This folder is in use by another instance: its log file %s is locked.\n",
-                     log.getFileName().c_str());
+                     log.getFilePath().c_str());
         return -1;
     }
     log.logMessage("zp::GameManager::startUp(): Started Log Manager");

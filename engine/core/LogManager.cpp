@@ -39,13 +39,13 @@ bool isRegularFile(const struct stat& info)
 // Only a regular file, or none yet: a pipe without a reader would block the open, and one
 // whose reader leaves would end the game. The open never blocks; the type is checked again on
 // what was opened, in case the name changed meanwhile.
-OpenedLog openLogFile(const std::string& name)
+OpenedLog openLogFile(const std::filesystem::path& path)
 {
     struct stat info {};
-    if (::stat(name.c_str(), &info) == 0 && !isRegularFile(info))
+    if (::stat(path.c_str(), &info) == 0 && !isRegularFile(info))
         return {};
     const int descriptor =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0)
         return {};
     if (::fstat(descriptor, &info) != 0 || !isRegularFile(info)) {
@@ -105,7 +105,7 @@ TimeOfDay localTimeOfDay()
     return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, millisecond};
 }
 
-LogManager::LogManager() : fileName(kLogFileName), timeSource(localTimeOfDay)
+LogManager::LogManager() : filePath(kLogFileName), timeSource(localTimeOfDay)
 {
     setType("LogManager");
 }
@@ -127,7 +127,7 @@ int LogManager::startUp()
     started = true;
     closeFile();
     ignoreWriteSignals();
-    const OpenedLog opened = openLogFile(fileName);
+    const OpenedLog opened = openLogFile(filePath);
     file = opened.descriptor;
     inUseElsewhere = opened.inUseElsewhere;
     return file >= 0 ? 0 : -1;
@@ -182,7 +182,7 @@ void LogManager::writePending()
 void LogManager::reportWriteFailure(int error) const
 {
     std::fprintf(stderr, "Could not write the log file %s: %s. Lines are lost until it can be written again.\n",
-                 fileName.c_str(), std::strerror(error));
+                 filePath.c_str(), std::strerror(error));
 }
 
 int LogManager::logMessage(const char* format, ...)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Manager.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,9 +18,10 @@ struct TimeOfDay {
 // "hh:mm:ss.mmm", exactly 12 characters for a valid time of day.
 std::string formatTimeStamp(const TimeOfDay& time);
 
-// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log".
-// The file is locked while it is open, so a second process in the same folder cannot write
-// over it, and a line is either written whole or not at all.
+// The engine's diagnostic log: one time-stamped, flushed line per message in "zephrin.log"
+// (in the working directory unless setFilePath chose another file). The file is locked
+// while it is open, so a second process cannot write over it, and a line is either
+// written whole or not at all.
 class LogManager : public Manager {
 public:
     using TimeSource = std::function<TimeOfDay()>;
@@ -33,7 +35,6 @@ public:
 
     // Whether the last startUp found the file locked by another process.
     bool isInUseElsewhere() const { return inUseElsewhere; }
-    const std::string& getFileName() const { return fileName; }
 
     // Writes "<time stamp> | <message>\n" and returns the length of the message alone,
     // or a negative number when the format could not be expanded. Without an open file
@@ -41,6 +42,14 @@ public:
     // (a full disk) is dropped too; the first of them is reported on standard error, and the
     // next line written counts the lost ones.
     int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    // The file startUp opens; set it before GameManager::startUp(). Default: "zephrin.log",
+    // relative to the working directory. The folder must exist: it is not created here.
+    void setFilePath(const std::filesystem::path& path) { filePath = path; }
+    const std::filesystem::path& getFilePath() const { return filePath; }
+
+    // Whether lines are written anywhere: false before startUp and after a failed open.
+    bool isFileOpen() const { return file >= 0; }
 
     void setFlushEachLine(bool flush) { flushEachLine = flush; }
     bool getFlushEachLine() const { return flushEachLine; }
@@ -57,7 +66,7 @@ private:
     void writePending();
     void reportWriteFailure(int error) const;
 
-    std::string fileName;
+    std::filesystem::path filePath;
     int file = -1;
     bool inUseElsewhere = false;
     bool flushEachLine = true;

@@ -1,5 +1,6 @@
 #include "engine/display/DisplayManager.hpp"
 
+#include "engine/core/DataPath.hpp"
 #include "engine/core/EngineConstants.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/XDisplayProbe.hpp"
@@ -44,9 +45,8 @@ std::vector<char> readWholeFile(const std::filesystem::path& path)
 
 // The font is read into memory once: FreeType maps a file it opens itself, and a file changed
 // or cut short while the game runs would then spoil every glyph not yet drawn, or crash.
-bool openFont(sf::Font& font, std::vector<char>& bytes, const std::string& file)
+bool openFont(sf::Font& font, std::vector<char>& bytes, const std::filesystem::path& path)
 {
-    const std::filesystem::path path(file);
     // FreeType would wait for ever on a pipe: only a regular file is opened.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -116,7 +116,7 @@ int DisplayManager::startUp()
     // like every later one, which showFrame clears.
     window->clear(backgroundColor);
 
-    if (!openFont(font, fontBytes, kFontFile)) {
+    if (!openFont(font, fontBytes, dataPath(kFontFile))) {
         LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
         return -1;
     }
