@@ -232,24 +232,26 @@ TEST_F(FullLogTest, ALineThatDoesNotFitIsLeftOutWholeAndWritingResumesWithTheLos
     testing::internal::CaptureStderr();
     log.logMessage("lost");
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-    TEST_F(LogManagerTest, WritesToTheFileChosenBeforeStartUp)
-    {
-        std::filesystem::create_directory("state");
-        log.setFilePath("state/game.log");
-        EXPECT_EQ(log.startUp(), 0);
-        EXPECT_TRUE(log.isFileOpen());
-        log.logMessage("elsewhere");
-        log.shutDown();
-        EXPECT_FALSE(log.isFileOpen());
-        log.setFilePath(kLogFile);
+}
 
-        EXPECT_EQ(readLines("state/game.log"), (Lines{"09:05:03.042 | elsewhere"}));
-        EXPECT_FALSE(std::filesystem::exists(kLogFile));
-    }
+TEST_F(LogManagerTest, WritesToTheFileChosenBeforeStartUp)
+{
+    std::filesystem::create_directory("state");
+    log.setFilePath("state/game.log");
+    EXPECT_EQ(log.startUp(), 0);
+    EXPECT_TRUE(log.isFileOpen());
+    log.logMessage("elsewhere");
+    log.shutDown();
+    EXPECT_FALSE(log.isFileOpen());
+    log.setFilePath(kLogFile);
 
-    TEST_F(LogManagerTest, DefaultFileIsTheLogFileNameInTheWorkingDirectory)
-    {
-        EXPECT_EQ(log.getFilePath(), std::filesystem::path(kLogFile));
-    }
+    EXPECT_EQ(readLines("state/game.log"), (Lines{"09:05:03.042 | elsewhere"}));
+    EXPECT_FALSE(std::filesystem::exists(kLogFile));
+}
+
+TEST_F(LogManagerTest, DefaultFileIsTheLogFileNameInTheWorkingDirectory)
+{
+    EXPECT_EQ(log.getFilePath(), std::filesystem::path(kLogFile));
+}
 
 } // namespace
