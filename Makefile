@@ -4,6 +4,8 @@ SFML_MAJOR ?= 2
 BUILD_TYPE ?= Release
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# make test turns every compiler warning into an error, in all three builds.
+WARNINGS_AS_ERRORS ?= OFF
 
 SANITIZE_BUILD ?= $(BUILD)-sanitize
 FUZZ_BUILD     ?= $(BUILD)-fuzz
@@ -17,7 +19,8 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DENGINE_SFML_MAJOR=$(SFML_MAJOR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DENGINE_SFML_MAJOR=$(SFML_MAJOR) \
+	  -DZEPHRIN_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -28,19 +31,21 @@ play: build
 # The same sources with AddressSanitizer and UndefinedBehaviorSanitizer, tested beside the normal build.
 sanitize-build: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DENGINE_SFML_MAJOR=$(SFML_MAJOR) \
-	  -DZEPHRIN_SANITIZE=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	  -DZEPHRIN_SANITIZE=ON -DZEPHRIN_BUILD_BENCH=OFF -DZEPHRIN_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
 # The libFuzzer targets of tests/fuzz, built with clang; scripts/run-fuzz runs them.
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DENGINE_SFML_MAJOR=$(SFML_MAJOR) \
-	  -DZEPHRIN_FUZZ=ON -DZEPHRIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	  -DZEPHRIN_FUZZ=ON -DZEPHRIN_BUILD_BENCH=OFF -DZEPHRIN_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
 # Formatting is checked first: it takes a second and names the files to mend.
 format-check: deps
 	scripts/check-format
 
+# A target-specific value reaches the prerequisites too: the three builds it configures.
+test: WARNINGS_AS_ERRORS = ON
 test: format-check build sanitize-build fuzz-build
 	scripts/run-tests $(BUILD)
 	scripts/run-tests $(SANITIZE_BUILD)

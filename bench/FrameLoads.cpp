@@ -105,7 +105,7 @@ std::string writeChordLevel()
     return file.string();
 }
 
-class ChordScene : public LevelScene {
+class ChordScene final : public LevelScene {
 public:
     explicit ChordScene(std::string file) : LevelScene(std::move(file)) {}
 };

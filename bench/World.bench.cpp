@@ -31,8 +31,8 @@ std::vector<Counter*> fillWorld(zp::Solidity solidity, float speed)
         auto* object = new Counter;
         object->setSolidity(solidity);
         object->setPosition({static_cast<float>(i % 80), static_cast<float>((i / 80) % 24)});
-        const float dx = (i % 3) - 1.0f;
-        const float dy = ((i / 3) % 3) - 1.0f;
+        const float dx = static_cast<float>(i % 3) - 1.0f;
+        const float dy = static_cast<float>((i / 3) % 3) - 1.0f;
         object->setMotion({dx * speed, (dx == 0.0f && dy == 0.0f ? 1.0f : dy) * speed});
         objects.push_back(object);
     }

@@ -28,7 +28,7 @@ bool isKnown(const std::string& argument)
 }
 } // namespace
 
-CommandLine::CommandLine(std::vector<std::string> arguments) : arguments(std::move(arguments)) {}
+CommandLine::CommandLine(std::vector<std::string> given) : arguments(std::move(given)) {}
 
 CommandLine::CommandLine(int argc, const char* const argv[]) : arguments(argv + std::min(argc, 1), argv + argc) {}
 

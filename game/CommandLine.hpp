@@ -18,7 +18,7 @@ public:
     static constexpr int kUsageError = 2;
 
     // The arguments after the program's name.
-    explicit CommandLine(std::vector<std::string> arguments);
+    explicit CommandLine(std::vector<std::string> given);
     CommandLine(int argc, const char* const argv[]);
 
     // When the program should end at once: the help or version printed on out, or an unknown

@@ -24,8 +24,8 @@ Hand::Hand(const std::string& spriteLabel)
 
 int Hand::figureHeight() const
 {
-    const zp::Sprite* sprite = getSprite();
-    return sprite != nullptr ? sprite->getHeight() : kFallbackHeight;
+    const zp::Sprite* figure = getSprite();
+    return figure != nullptr ? figure->getHeight() : kFallbackHeight;
 }
 
 void Hand::setState(HandState newState)

@@ -9,6 +9,7 @@
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/WorldManager.hpp"
+#include "game/LevelFileLimits.hpp"
 #include "game/LevelLine.hpp"
 #include "game/MenuScene.hpp"
 #include "game/Note.hpp"
@@ -31,7 +32,6 @@ constexpr const char* kLevelType = "Level";
 constexpr const char* kScoreLabel = "Score: ";
 constexpr const char* kRemainingLabel = "Remaining Notes: ";
 constexpr const char* kTotalLabel = "Total Notes: ";
-constexpr const char* kMusicFolder = "sounds\\";
 constexpr zp::Color kHudColor = zp::Color::Green;
 constexpr std::array<zp::Key, kZoneCount> kZoneKeys = {zp::Key::E, zp::Key::F, zp::Key::J, zp::Key::I};
 
@@ -51,9 +51,6 @@ zp::ViewObject* makeHudView(const char* label, zp::ViewLocation location)
     return view;
 }
 
-// Our levels are a few kilobytes. A file far larger is damaged or not a level at all: its
-// lines would flood the log and its notes stall the frame that spawns them.
-constexpr std::uintmax_t kMaxLevelFileBytes = 1u << 20;
 // Lines outside the grammar reported one by one; any further ones are counted in one line.
 constexpr int kMaxSkipReports = 20;
 
@@ -128,7 +125,7 @@ int Level::loadFile(const std::string& path)
     std::ifstream file = openLevelFile(path);
     std::string musicFile;
     readLine(file, musicFile);
-    zp::ResourceManager::instance().loadMusic(kMusicFolder + musicFile, kMusicLabel);
+    zp::ResourceManager::instance().loadMusic(kLevelMusicFolder + musicFile, kMusicLabel);
     readNotes(file, path);
 
     totalView->setValue(noteCount);
@@ -170,11 +167,11 @@ void Level::startMusic()
 
 int Level::handleEvent(const zp::Event& event)
 {
-    if (event.isA(zp::kNoteLeftEvent)) {
-        if (forgetNote(static_cast<const NoteLeftEvent&>(event).noteId))
+    if (const auto* left = event.as<NoteLeftEvent>()) {
+        if (forgetNote(left->noteId))
             countResolvedNote();
-    } else if (event.isA(zp::kNoteHitEvent)) {
-        if (forgetNote(static_cast<const NoteHitEvent&>(event).noteId)) {
+    } else if (const auto* hit = event.as<NoteHitEvent>()) {
+        if (forgetNote(hit->noteId)) {
             countResolvedNote();
             countHit();
         }
@@ -183,9 +180,8 @@ int Level::handleEvent(const zp::Event& event)
         if (finished)
             advanceEndCount();
         ++levelFrame;
-    } else if (event.isA(zp::kKeyboardEvent)) {
-        const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-        if (keyboard.action == zp::KeyAction::Pressed && keyboard.key == zp::Key::Escape)
+    } else if (const auto* keyboard = event.as<zp::EventKeyboard>()) {
+        if (keyboard->action == zp::KeyAction::Pressed && keyboard->key == zp::Key::Escape)
             returnToMenu();
     }
     return 0;

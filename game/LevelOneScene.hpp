@@ -5,7 +5,7 @@
 namespace ttj {
 
 // Level 1, played from "levels\level1.txt".
-class LevelOneScene : public LevelScene {
+class LevelOneScene final : public LevelScene {
 public:
     static LevelOneScene& instance();
 

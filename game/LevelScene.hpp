@@ -17,6 +17,7 @@ public:
 
 protected:
     explicit LevelScene(std::string file);
+    ~LevelScene() = default;
 
 private:
     std::string levelFile;

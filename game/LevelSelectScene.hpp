@@ -6,7 +6,7 @@ namespace ttj {
 
 // The level select: a heading and one button per level. It has no way back: Escape does
 // nothing here.
-class LevelSelectScene : public SelectionScene {
+class LevelSelectScene final : public SelectionScene {
 public:
     static constexpr const char* kHeading = "Select Level";
 

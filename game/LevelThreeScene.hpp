@@ -5,7 +5,7 @@
 namespace ttj {
 
 // Level 3, played from "levels\level3.txt".
-class LevelThreeScene : public LevelScene {
+class LevelThreeScene final : public LevelScene {
 public:
     static LevelThreeScene& instance();
 

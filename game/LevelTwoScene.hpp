@@ -5,7 +5,7 @@
 namespace ttj {
 
 // Level 2, played from "levels\level2.txt".
-class LevelTwoScene : public LevelScene {
+class LevelTwoScene final : public LevelScene {
 public:
     static LevelTwoScene& instance();
 

@@ -6,7 +6,7 @@ namespace ttj {
 
 // The main menu: the title, Start and Quit, and a line of help. The first scene of the game
 // and the one every level returns to.
-class MenuScene : public SelectionScene {
+class MenuScene final : public SelectionScene {
 public:
     static constexpr const char* kSceneName = "Menu";
     static constexpr const char* kTitle = "Thump & Tap & Jab";

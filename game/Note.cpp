@@ -74,8 +74,8 @@ int Note::handleEvent(const zp::Event& event)
     if (event.isA(zp::kOutEvent)) {
         zp::WorldManager::instance().broadcast(NoteLeftEvent(getId()));
         finish();
-    } else if (event.isA(zp::kNoteHitEvent)) {
-        if (static_cast<const NoteHitEvent&>(event).noteId == getId())
+    } else if (const auto* hit = event.as<NoteHitEvent>()) {
+        if (hit->noteId == getId())
             finish();
     }
     return 0;

@@ -1,12 +1,10 @@
 #include "game/NoteHitEvent.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace ttj {
 
 NoteHitEvent::NoteHitEvent(int struckNoteId) : noteId(struckNoteId)
 {
-    setType(zp::kNoteHitEvent);
+    setType(kType);
 }
 
 } // namespace ttj

@@ -1,12 +1,10 @@
 #include "game/NoteLeftEvent.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace ttj {
 
 NoteLeftEvent::NoteLeftEvent(int leftNoteId) : noteId(leftNoteId)
 {
-    setType(zp::kNoteLeftEvent);
+    setType(kType);
 }
 
 } // namespace ttj

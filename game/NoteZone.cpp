@@ -62,16 +62,16 @@ NoteZone::~NoteZone()
     setColor(restColor);
 }
 
-zp::Color NoteZone::restingColorOf(const zp::Sprite& sprite) const
+zp::Color NoteZone::restingColorOf(const zp::Sprite& shared) const
 {
     // A zone of the level being left lives until the end of this frame and may have its sprite
     // lit by a key still held: it knows the colour the sprite rests in.
     for (Object* object : zp::WorldManager::instance().objectsWithType(kZoneType)) {
         const auto* other = dynamic_cast<const NoteZone*>(object);
-        if (other != nullptr && other != this && other->getSprite() == &sprite)
+        if (other != nullptr && other != this && other->getSprite() == &shared)
             return other->getRestColor();
     }
-    return sprite.getColor();
+    return shared.getColor();
 }
 
 zp::Color NoteZone::getColor() const
@@ -82,8 +82,8 @@ zp::Color NoteZone::getColor() const
 void NoteZone::setColor(zp::Color shown)
 {
     // The sprite is the one copy of its label, used by this zone alone.
-    if (zp::Sprite* sprite = getSprite())
-        sprite->setColor(shown);
+    if (zp::Sprite* label = getSprite())
+        label->setColor(shown);
     fallbackColor = shown;
 }
 
@@ -100,14 +100,12 @@ int NoteZone::draw()
 
 int NoteZone::handleEvent(const zp::Event& event)
 {
-    if (!event.isA(zp::kKeyboardEvent))
+    const auto* keyboard = event.as<zp::EventKeyboard>();
+    if (keyboard == nullptr || keyboard->key != key)
         return 0;
-    const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-    if (keyboard.key != key)
-        return 0;
-    if (keyboard.action == zp::KeyAction::Pressed)
+    if (keyboard->action == zp::KeyAction::Pressed)
         press();
-    else if (keyboard.action == zp::KeyAction::Released)
+    else if (keyboard->action == zp::KeyAction::Released)
         release();
     return 0;
 }

@@ -51,7 +51,7 @@ private:
     void release();
     void setColor(zp::Color shown);
     // The colour the zone's sprite rests in, taken while this zone is being made.
-    zp::Color restingColorOf(const zp::Sprite& sprite) const;
+    zp::Color restingColorOf(const zp::Sprite& shared) const;
     // The first overlapping note of the level, in world order, or none.
     Object* struckNote() const;
 

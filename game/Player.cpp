@@ -20,8 +20,8 @@ Player::Player()
 
 int Player::figureHeight() const
 {
-    const zp::Sprite* sprite = getSprite();
-    return sprite != nullptr ? sprite->getHeight() : kFallbackHeight;
+    const zp::Sprite* figure = getSprite();
+    return figure != nullptr ? figure->getHeight() : kFallbackHeight;
 }
 
 } // namespace ttj

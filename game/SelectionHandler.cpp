@@ -30,13 +30,11 @@ SelectionHandler::SelectionHandler(const std::string& handlerType, SelectionScen
 
 int SelectionHandler::handleEvent(const zp::Event& event)
 {
-    if (!event.isA(zp::kKeyboardEvent))
-        return 0;
-    const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
+    const auto* keyboard = event.as<zp::EventKeyboard>();
     // Releases and held-key repeats are ignored: holding an arrow moves the selection once.
-    if (keyboard.action != zp::KeyAction::Pressed)
+    if (keyboard == nullptr || keyboard->action != zp::KeyAction::Pressed)
         return 0;
-    switch (keyboard.key) {
+    switch (keyboard->key) {
     case zp::Key::Space: activateSelection(); return 0;
     case zp::Key::LeftArrow: return moveSelection(-1);
     case zp::Key::RightArrow: return moveSelection(+1);

@@ -22,6 +22,7 @@ public:
 
 protected:
     explicit SelectionScene(std::string sceneName);
+    ~SelectionScene() = default;
 
 private:
     zp::Button* selectedButton = nullptr;

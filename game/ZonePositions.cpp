@@ -22,8 +22,8 @@ constexpr std::array<ZoneFraction, kZoneCount> kZoneFractions = {{
 
 void computeZonePositions(const zp::Box& view)
 {
-    const double width = view.width;
-    const double height = view.height;
+    const double width = static_cast<double>(view.width);
+    const double height = static_cast<double>(view.height);
     for (std::size_t i = 0; i < kZoneFractions.size(); ++i) {
         const ZoneFraction& fraction = kZoneFractions[i];
         zonePositions[i] = zp::Vector{static_cast<float>(width * fraction.widthNumerator / fraction.widthDenominator),

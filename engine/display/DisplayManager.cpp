@@ -208,12 +208,12 @@ void DisplayManager::flushCharacters()
         batch.flush(*window, font);
 }
 
-int DisplayManager::drawText(Vector position, std::string text, Color color)
+int DisplayManager::drawText(Vector position, std::string line, Color color)
 {
-    const int length = static_cast<int>(text.size());
+    const int length = static_cast<int>(line.size());
     const float start = position.x - static_cast<float>(length / 2);
     for (int i = 0; i < length; ++i)
-        drawCh({start + static_cast<float>(i), position.y}, text[static_cast<std::size_t>(i)], color);
+        drawCh({start + static_cast<float>(i), position.y}, line[static_cast<std::size_t>(i)], color);
     return 0;
 }
 

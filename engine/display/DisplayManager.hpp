@@ -34,7 +34,7 @@ public:
     // One character at a world position; -1 without a window.
     int drawCh(Vector position, char ch, Color color);
     // A string centred on position.x; always 0.
-    int drawText(Vector position, std::string text, Color color);
+    int drawText(Vector position, std::string line, Color color);
     // Presents the frame, then clears the window for the next one.
     void showFrame();
 

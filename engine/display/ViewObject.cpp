@@ -55,7 +55,7 @@ void ViewObject::setLocation(ViewLocation anchor)
     if (index < 0 || index > static_cast<int>(ViewLocation::BottomRight))
         return;
     const Box& view = WorldManager::instance().getView();
-    const float x = static_cast<float>(view.width * kColumnFactors[index % 3]);
+    const float x = static_cast<float>(static_cast<double>(view.width) * kColumnFactors[index % 3]);
     setPosition({x, rowFor(index / 3, border, view.height)});
 }
 
@@ -67,12 +67,10 @@ std::string ViewObject::text() const
 
 int ViewObject::handleEvent(const Event& event)
 {
-    if (!event.isA(kViewEvent))
+    const auto* view = event.as<EventView>();
+    if (view == nullptr || view->tag != label)
         return 0;
-    const auto& view = static_cast<const EventView&>(event);
-    if (view.tag != label)
-        return 0;
-    value = view.delta ? saturatingSum(value, view.value) : view.value;
+    value = view->delta ? saturatingSum(value, view->value) : view->value;
     return 0;
 }
 

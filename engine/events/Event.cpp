@@ -1,9 +1,7 @@
 #include "engine/events/Event.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
-Event::Event() : type(kUndefinedEvent) {}
+Event::Event() : type(kType) {}
 
 } // namespace zp

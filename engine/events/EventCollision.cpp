@@ -1,12 +1,10 @@
 #include "engine/events/EventCollision.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
 EventCollision::EventCollision()
 {
-    setType(kCollisionEvent);
+    setType(kType);
 }
 
 } // namespace zp

@@ -10,6 +10,8 @@ class Object;
 // Sent to a moving object and then to the object it would overlap at position.
 class EventCollision : public Event {
 public:
+    static constexpr const char* kType = kCollisionEvent;
+
     EventCollision();
 
     Vector position;

@@ -1,12 +1,10 @@
 #include "engine/events/EventMouse.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
 EventMouse::EventMouse()
 {
-    setType(kMouseEvent);
+    setType(kType);
 }
 
 } // namespace zp

@@ -11,6 +11,8 @@ enum class MouseButton : int { None = -1, Left = 0, Right = 1, Middle = 2, Extra
 // A button going down or the pointer moving; position is in grid cells, relative to the window.
 class EventMouse : public Event {
 public:
+    static constexpr const char* kType = kMouseEvent;
+
     EventMouse();
 
     MouseAction action = MouseAction::None;

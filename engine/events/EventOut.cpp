@@ -1,12 +1,10 @@
 #include "engine/events/EventOut.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
 EventOut::EventOut()
 {
-    setType(kOutEvent);
+    setType(kType);
 }
 
 } // namespace zp

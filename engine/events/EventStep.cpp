@@ -1,12 +1,10 @@
 #include "engine/events/EventStep.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
 EventStep::EventStep()
 {
-    setType(kStepEvent);
+    setType(kType);
 }
 
 } // namespace zp

@@ -1,12 +1,10 @@
 #include "engine/events/EventView.hpp"
 
-#include "engine/core/EngineConstants.hpp"
-
 namespace zp {
 
 EventView::EventView()
 {
-    setType(kViewEvent);
+    setType(kType);
 }
 
 } // namespace zp

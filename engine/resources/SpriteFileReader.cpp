@@ -63,18 +63,18 @@ int SpriteFileReader::readHeaderNumber()
     try {
         number = std::stoi(line);
     } catch (const std::invalid_argument&) {
-        fail("zp::ResourceManager::loadSprite(): Error: Expected integer, got %s", line);
+        fail("Expected integer, got ", line);
     } catch (const std::out_of_range&) {
-        fail("zp::ResourceManager::loadSprite(): Error: Number out of range: %s", line);
+        fail("Number out of range: ", line);
     }
     if (!goodAfterRead)
-        fail("zp::ResourceManager::loadSprite(): Error: Expected integer, got %s", line);
+        fail("Expected integer, got ", line);
     return number;
 }
 
-void SpriteFileReader::fail(const char* format, const std::string& line)
+void SpriteFileReader::fail(const char* problem, const std::string& line)
 {
-    LogManager::instance().logMessage(format, line.c_str());
+    LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Error: %s%s", problem, line.c_str());
     file.close();
     throw std::invalid_argument(line);
 }

@@ -29,7 +29,8 @@ public:
     static constexpr std::size_t kMaxKeptLength = 1 << 20;
 
 private:
-    [[noreturn]] void fail(const char* format, const std::string& line);
+    // Logs the loader's error line: problem, then the offending line.
+    [[noreturn]] void fail(const char* problem, const std::string& line);
 
     std::ifstream file;
     std::size_t lastLength = 0;

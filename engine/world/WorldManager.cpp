@@ -76,11 +76,11 @@ void WorldManager::broadcast(const Event& event)
         object->handleEvent(event);
 }
 
-ObjectList WorldManager::objectsWithType(const std::string& type) const
+ObjectList WorldManager::objectsWithType(const std::string& wanted) const
 {
     ObjectList found;
     for (Object* object : updates)
-        if (object->getType() == type)
+        if (object->getType() == wanted)
             found.append(object);
     return found;
 }

@@ -36,7 +36,7 @@ public:
     // Delivers the event once to every object present when delivery starts, in creation order.
     void broadcast(const Event& event);
 
-    ObjectList objectsWithType(const std::string& type) const;
+    ObjectList objectsWithType(const std::string& wanted) const;
 
     // Moves every object by its velocity, then destroys the scheduled ones.
     void update();

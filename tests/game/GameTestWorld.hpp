@@ -31,7 +31,7 @@
 namespace gametest {
 
 // A scene that only keeps a list of the objects made while it is current.
-class ListedScene : public zp::Scene {
+class ListedScene final : public zp::Scene {
 public:
     int load() override
     {
@@ -266,7 +266,10 @@ public:
         return 0;
     }
 
-    int count(const char* type) const { return static_cast<int>(std::count(received.begin(), received.end(), type)); }
+    int count(const char* wanted) const
+    {
+        return static_cast<int>(std::count(received.begin(), received.end(), wanted));
+    }
 
     std::vector<std::string> received;
 };

@@ -419,7 +419,7 @@ TEST_F(LevelTest, ReplayingALevelStartsAfreshWithItsMusicLoadedAgain)
 
 namespace {
 
-class ListlessScene : public zp::Scene {
+class ListlessScene final : public zp::Scene {
 public:
     int load() override { return 0; }
     int unload() override { return 0; }

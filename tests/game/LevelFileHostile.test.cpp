@@ -182,8 +182,8 @@ TEST_P(LevelFileHostile, IsReportedStoresNothingClosesTheFileAndTheGameGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LevelFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Case>& testInfo) {
+                             return "Case" + std::to_string(testInfo.index);
                          });
 
 TEST_F(LevelFileHostile, FileWithoutReadPermissionReadsAsEmpty)

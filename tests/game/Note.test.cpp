@@ -16,7 +16,7 @@ namespace {
 constexpr float kFourPlaces = 0.00006f;
 
 // A scene that loads without making a list, to show what happens when there is none.
-class ListlessScene : public zp::Scene {
+class ListlessScene final : public zp::Scene {
 public:
     int load() override { return 0; }
     int unload() override { return 0; }

@@ -53,6 +53,8 @@ TEST_P(UserFoldersTest, NoHomeAndNoVariableGivesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UserFoldersTest, ::testing::ValuesIn(kFolders),
-                         [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FolderCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 } // namespace

@@ -20,11 +20,11 @@ class Probe : public Object {
 public:
     using Reaction = std::function<void(Probe&, const Event&)>;
 
-    Probe(Journal& journal, std::string name, Vector where = {}, int altitude = kDefaultAltitude)
-        : journal(journal), name(std::move(name))
+    Probe(Journal& sink, std::string probeName, Vector where = {}, int startAltitude = kDefaultAltitude)
+        : journal(sink), name(std::move(probeName))
     {
         setPosition(where);
-        setAltitude(altitude);
+        setAltitude(startAltitude);
     }
     ~Probe() override { journal.push_back(name + " destroyed"); }
 

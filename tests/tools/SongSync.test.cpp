@@ -185,7 +185,7 @@ TEST_P(SongSync, TheMixStaysClearOfFullScale)
     EXPECT_EQ(clipped, 0);
     double sum = 0.0;
     for (const float sample : audio.mono)
-        sum += static_cast<double>(sample) * sample;
+        sum += static_cast<double>(sample) * static_cast<double>(sample);
     // And it is not whisper-quiet either: louder than -24 dB of full scale.
     EXPECT_GT(std::sqrt(sum / static_cast<double>(audio.mono.size())), 0.063);
 }

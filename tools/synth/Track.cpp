@@ -36,7 +36,7 @@ float Track::rms() const
 {
     double sum = 0.0;
     for (const float sample : samples)
-        sum += static_cast<double>(sample) * sample;
+        sum += static_cast<double>(sample) * static_cast<double>(sample);
     return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 

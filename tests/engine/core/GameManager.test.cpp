@@ -55,7 +55,7 @@ public:
 // Spends the scripted work of each frame in its step handler and ends the game in the last one.
 class FrameDriver : public zp::Object {
 public:
-    FrameDriver(ScriptedClock& clock, std::vector<int> workPerFrame) : clock(clock), work(std::move(workPerFrame))
+    FrameDriver(ScriptedClock& scripted, std::vector<int> workPerFrame) : clock(scripted), work(std::move(workPerFrame))
     {
         setSolidity(zp::Solidity::Intangible);
         setAltitude(-1);
@@ -63,10 +63,10 @@ public:
 
     int handleEvent(const zp::Event& event) override
     {
-        if (!event.isA(zp::kStepEvent))
+        const auto* stepEvent = event.as<zp::EventStep>();
+        if (stepEvent == nullptr)
             return 0;
-        const int step = static_cast<const zp::EventStep&>(event).stepCount;
-        steps.push_back(step);
+        steps.push_back(stepEvent->stepCount);
         const std::size_t frame = steps.size() - 1;
         clock.work(frame < work.size() ? work[frame] : 0);
         if (steps.size() >= work.size())
@@ -111,9 +111,9 @@ protected:
 
     // The loop runs without a window: input polling and showing the frame do nothing.
     void runFrames(std::vector<int> workPerFrame) { runWith(new FrameDriver(clock, std::move(workPerFrame))); }
-    void runWith(FrameDriver* driver)
+    void runWith(FrameDriver* started)
     {
-        this->driver = driver;
+        driver = started;
         game.run();
     }
 
@@ -166,7 +166,7 @@ TEST_F(GameLoopTest, TheFrameThatEndsTheGameStillFinishes)
     mover->setMotion({1.0f, 0.0f});
     Probe* doomed = new Probe(journal, "doomed", {20.0f, 10.0f});
     doomed->reaction = [this](Probe& self, const zp::Event& event) {
-        if (event.isA(zp::kStepEvent) && static_cast<const zp::EventStep&>(event).stepCount == 2)
+        if (const auto* step = event.as<zp::EventStep>(); step != nullptr && step->stepCount == 2)
             world.scheduleDeletion(&self);
     };
 
@@ -189,11 +189,9 @@ TEST_F(GameLoopTest, HeldKeysAreDeliveredInPressOrderBeforeTheStep)
     Journal keys;
     Probe* listener = new Probe(journal, "listener");
     listener->reaction = [&keys](Probe&, const zp::Event& event) {
-        if (event.isA(zp::kKeyboardEvent)) {
-            const auto& keyboard = static_cast<const zp::EventKeyboard&>(event);
-            keys.push_back(std::to_string(static_cast<int>(keyboard.key)) + "/" +
-                           std::to_string(static_cast<int>(keyboard.action)));
-        }
+        if (const auto* keyboard = event.as<zp::EventKeyboard>())
+            keys.push_back(std::to_string(static_cast<int>(keyboard->key)) + "/" +
+                           std::to_string(static_cast<int>(keyboard->action)));
     };
 
     runFrames({1, 1});
@@ -211,7 +209,7 @@ TEST_F(GameLoopTest, HeldKeysAreDeliveredInPressOrderBeforeTheStep)
 // A text view that records its draws instead of drawing.
 class RecordingView : public zp::ViewObject {
 public:
-    RecordingView(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    RecordingView(Journal& sink, std::string viewName) : journal(sink), name(std::move(viewName)) {}
     int draw() override
     {
         journal.push_back(name + " drawn");

@@ -32,10 +32,10 @@ using zp::test::Probe;
 using Lines = std::vector<std::string>;
 
 // A scene of a few probes whose load and unload can be made to fail.
-class TestScene : public zp::Scene {
+class TestScene final : public zp::Scene {
 public:
-    TestScene(Journal& journal, const std::string& name, int objectCount = 2)
-        : Scene(name), journal(journal), objectCount(objectCount)
+    TestScene(Journal& sink, const std::string& sceneName, int count = 2)
+        : Scene(sceneName), journal(sink), objectCount(count)
     {
     }
 

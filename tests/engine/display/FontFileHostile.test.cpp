@@ -71,8 +71,8 @@ TEST_P(FontFileHostile, IsReportedAndTheDisplayStaysUnstarted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FontFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Case>& testInfo) {
+                             return "Case" + std::to_string(testInfo.index);
                          });
 
 } // namespace

@@ -41,17 +41,15 @@ public:
         Received entry;
         entry.frame = GameManager::instance().getStepCount();
         entry.type = event.getType();
-        if (event.isA(kKeyboardEvent)) {
-            const auto& keyboard = static_cast<const EventKeyboard&>(event);
-            entry.key = keyboard.key;
-            entry.keyAction = keyboard.action;
-        } else if (event.isA(kMouseEvent)) {
-            const auto& mouse = static_cast<const EventMouse&>(event);
-            entry.mouseAction = mouse.action;
-            entry.button = mouse.button;
-            entry.position = mouse.position;
-        } else if (event.isA(kStepEvent)) {
-            entry.stepCount = static_cast<const EventStep&>(event).stepCount;
+        if (const auto* keyboard = event.as<EventKeyboard>()) {
+            entry.key = keyboard->key;
+            entry.keyAction = keyboard->action;
+        } else if (const auto* mouse = event.as<EventMouse>()) {
+            entry.mouseAction = mouse->action;
+            entry.button = mouse->button;
+            entry.position = mouse->position;
+        } else if (const auto* step = event.as<EventStep>()) {
+            entry.stepCount = step->stepCount;
         }
         received.push_back(entry);
         if (onReceive)

@@ -126,8 +126,8 @@ TEST_P(AudioFileHostile, SoundIsRefusedWithItsLogLinesAndNothingStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioFileHostile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Case>& testInfo) {
+                             return "Case" + std::to_string(testInfo.index);
                          });
 
 // A PCM WAV file whose header states the given sizes, followed by dataBytes of silence.

@@ -241,7 +241,9 @@ TEST_P(SpriteFileTable, LoadsOrRefusesWithItsLogLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 class SpriteFileReaderTest : public ResourceFixture {};
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"ApartVertically", kUnit, Box{Vector{0.0f, 1.1f}, 1.0f, 1.0f}, false},
                       OverlapCase{"SameColumnOtherRow", kUnit, Box{Vector{0.0f, 5.0f}, 1.0f, 1.0f}, false},
                       OverlapCase{"SameRowOtherColumn", kUnit, Box{Vector{-5.0f, 0.0f}, 1.0f, 1.0f}, false}),
-    [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OverlapCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WorldBox, PlacesTheObjectsBoxAtAPosition)
 {

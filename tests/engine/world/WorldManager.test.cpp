@@ -29,7 +29,7 @@ class Probe : public Object {
 public:
     using Reaction = std::function<void(Probe&, const zp::Event&)>;
 
-    Probe(Journal& journal, std::string name, Vector where = {}) : journal(journal), name(std::move(name))
+    Probe(Journal& sink, std::string probeName, Vector where = {}) : journal(sink), name(std::move(probeName))
     {
         setPosition(where);
     }
@@ -38,18 +38,18 @@ public:
     int handleEvent(const zp::Event& event) override
     {
         journal.push_back(name + " " + event.getType());
-        if (event.isA(zp::kCollisionEvent))
-            collisions.push_back(static_cast<const zp::EventCollision&>(event));
+        if (const auto* collision = event.as<zp::EventCollision>())
+            collisions.push_back(*collision);
         if (reaction)
             reaction(*this, event);
         return 0;
     }
 
-    int count(const char* type) const
+    int count(const char* wanted) const
     {
         int found = 0;
         for (const std::string& entry : journal)
-            found += entry == name + " " + type ? 1 : 0;
+            found += entry == name + " " + wanted ? 1 : 0;
         return found;
     }
 
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CollisionCase{"PermeableOntoIntangible", Solidity::Permeable, Solidity::Intangible, false, true},
                       CollisionCase{"IntangibleOntoSolid", Solidity::Intangible, Solidity::Solid, false, true},
                       CollisionCase{"IntangibleOntoPermeable", Solidity::Intangible, Solidity::Permeable, false, true}),
-    [](const ::testing::TestParamInfo<CollisionCase>& info) { return std::string(info.param.row); });
+    [](const ::testing::TestParamInfo<CollisionCase>& testInfo) { return std::string(testInfo.param.row); });
 
 TEST_F(WorldManagerTest, BlockedSolidMoverTriesAgainEveryFrame)
 {
@@ -402,14 +402,13 @@ TEST_P(GridEdgeTest, OnlyObjectsPositionedOnTheGridAreFound)
     EXPECT_EQ(other->count(zp::kCollisionEvent), row.found ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, GridEdgeTest,
-                         ::testing::Values(GridCase{"ParkedOffGrid", {-5.0f, -5.0f}, false},
-                                           GridCase{"LeftOfGrid", {-0.01f, 12.0f}, false},
-                                           GridCase{"BelowGrid", {40.0f, 24.01f}, false},
-                                           GridCase{"RightOfGrid", {80.01f, 12.0f}, false},
-                                           GridCase{"TopLeftCorner", {0.0f, 0.0f}, true},
-                                           GridCase{"BottomRightCorner", {80.0f, 24.0f}, true}),
-                         [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.where); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, GridEdgeTest,
+    ::testing::Values(GridCase{"ParkedOffGrid", {-5.0f, -5.0f}, false}, GridCase{"LeftOfGrid", {-0.01f, 12.0f}, false},
+                      GridCase{"BelowGrid", {40.0f, 24.01f}, false}, GridCase{"RightOfGrid", {80.01f, 12.0f}, false},
+                      GridCase{"TopLeftCorner", {0.0f, 0.0f}, true},
+                      GridCase{"BottomRightCorner", {80.0f, 24.0f}, true}),
+    [](const ::testing::TestParamInfo<GridCase>& testInfo) { return std::string(testInfo.param.where); });
 
 TEST_F(WorldManagerTest, HandlerTurningPermeablePreventsTheRefusal)
 {

@@ -60,7 +60,8 @@ protected:
         second = testing::TempDir() + name + "-2.ogg";
         std::vector<std::int16_t> tone(kRate); // one second, long enough for several pages
         for (std::size_t i = 0; i < tone.size(); ++i)
-            tone[i] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / kRate));
+            tone[i] =
+                static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / kRate));
         ASSERT_TRUE(synth::AudioFileWriter::write(first, kRate, tone));
         ASSERT_TRUE(synth::AudioFileWriter::write(second, kRate, tone));
     }
