@@ -224,8 +224,8 @@ TEST_P(AudioHeaderLies, MusicIsRefusedBeforeItAllocates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioHeaderLies, ::testing::ValuesIn(kHeaderLies),
-                         [](const ::testing::TestParamInfo<HeaderLie>& info) {
-                             return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<HeaderLie>& testInfo) {
+                             return "Case" + std::to_string(testInfo.index);
                          });
 
 // A true header of the same shape loads: the checks refuse only what the file cannot back.
