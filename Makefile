@@ -11,7 +11,7 @@ SANITIZE_BUILD ?= $(BUILD)-sanitize
 FUZZ_BUILD     ?= $(BUILD)-fuzz
 FUZZ_SECONDS   ?= 60
 
-.PHONY: all deps configure build sanitize-build fuzz-build format-check play test bench clean
+.PHONY: all deps configure build sanitize-build fuzz-build format-check play package test bench clean
 
 all: build
 
@@ -27,6 +27,12 @@ build: configure
 
 play: build
 	cd $(BUILD)/run && ./thump-tap-jab
+
+# The Debian package thump-tap-jab_<version>_<arch>.deb, made by CPack and put here.
+package: build
+	rm -rf $(BUILD)/package
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+	cp $(BUILD)/package/thump-tap-jab_*.deb .
 
 # The same sources with AddressSanitizer and UndefinedBehaviorSanitizer, tested beside the normal build.
 sanitize-build: deps

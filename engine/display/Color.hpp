@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 namespace zp {
 
 // The eight colours of the character grid; the sprite file's colour words use the same order.
@@ -13,5 +16,23 @@ enum class Color : int {
     Cyan = 6,
     White = 7,
 };
+
+struct ColorRgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// How each Color looks on screen, in the enumeration's order.
+inline constexpr std::array<ColorRgb, 8> kColorRgb = {{
+    {0, 0, 0},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
+}};
 
 } // namespace zp

@@ -63,10 +63,12 @@ bool openFont(sf::Font& font, std::vector<char>& bytes, const std::filesystem::p
 #endif
 }
 
-const std::array<sf::Color, 8> kPalette = {
-    sf::Color(0, 0, 0, 255),   sf::Color(255, 0, 0, 255),   sf::Color(0, 255, 0, 255),   sf::Color(255, 255, 0, 255),
-    sf::Color(0, 0, 255, 255), sf::Color(255, 0, 255, 255), sf::Color(0, 255, 255, 255), sf::Color(255, 255, 255, 255),
-};
+const std::array<sf::Color, kColorRgb.size()> kPalette = [] {
+    std::array<sf::Color, kColorRgb.size()> palette;
+    for (std::size_t i = 0; i < kColorRgb.size(); ++i)
+        palette[i] = sf::Color(kColorRgb[i].red, kColorRgb[i].green, kColorRgb[i].blue, 255);
+    return palette;
+}();
 
 // Without a window manager SFML 3 puts a new window in the screen's far corner, partly off it.
 void centreOnDesktop(sf::RenderWindow& window)

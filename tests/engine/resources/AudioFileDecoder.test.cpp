@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "declares 268435 seconds of sound, more than 1200"},
         Refusal{"absurd channel count", [] { ResourceFixture::writeFile("song.wav", wav(200, 8000, kSomeSamples)); },
                 "declares 200 channels"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Refusal>& row) {
+        std::string name = row.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

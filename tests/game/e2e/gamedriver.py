@@ -174,17 +174,24 @@ class Game:
     """One run of the game in its own scratch folder on a given X server.
 
     omit: data paths (relative to the run folder, with '/') removed from the copy before start.
+    An installed game is run with binary (its executable), cwd (the folder it starts in, else the
+    scratch folder), copy_data=False (no data in the scratch folder), log_path (where it writes
+    its log) and env (variables added to its environment).
     """
 
-    def __init__(self, xserver, omit=(), name="game"):
+    def __init__(self, xserver, omit=(), name="game", binary=None, cwd=None, copy_data=True, log_path=None,
+                 env=None):
         self.xserver = xserver
-        self.binary = env_path("E2E_GAME")
+        self.binary = binary or env_path("E2E_GAME")
         self.run_dir = env_path("E2E_RUN_DIR")
         scratch_root = os.environ.get("E2E_SCRATCH") or tempfile.gettempdir()
         os.makedirs(scratch_root, exist_ok=True)
         self.folder = tempfile.mkdtemp(prefix=name + "-", dir=scratch_root)
-        self._copy_data(omit)
-        self.log = LogFollower(os.path.join(self.folder, LOG_FILE))
+        self.cwd = cwd or self.folder
+        self.extra_env = dict(env or {})
+        if copy_data:
+            self._copy_data(omit)
+        self.log = LogFollower(log_path or os.path.join(self.folder, LOG_FILE))
         self.process = None
         self.window = None
         self.keep_folder = False
@@ -219,14 +226,13 @@ class Game:
         self.focus()
         return self
 
-    def launch(self, env=None, preexec_fn=None, stderr=None):
-        """Starts the game without waiting for its window: env replaces the X server's
-        environment, preexec_fn runs in the child before the game, stderr replaces the file
-        standard output and error go to (stderr.txt in the folder)."""
+    def launch(self, env=None, stderr=None):
+        """Starts the game without waiting for its window: env replaces the whole environment,
+        stderr the file standard output and error go to (stderr.txt in the folder)."""
         self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.folder, env=env or self.xserver.env(),
+        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env=env or {**self.xserver.env(), **self.extra_env},
                                         stdin=subprocess.DEVNULL, stdout=stderr or self.stderr,
-                                        stderr=stderr or self.stderr, preexec_fn=preexec_fn)
+                                        stderr=stderr or self.stderr)
         return self
 
     def error_lines(self):

@@ -31,8 +31,14 @@ public:
         trueCount = truth.size();
     }
 
-    double precision() const { return foundCount == 0 ? 0.0 : static_cast<double>(matched) / foundCount; }
-    double recall() const { return trueCount == 0 ? 0.0 : static_cast<double>(matched) / trueCount; }
+    double precision() const
+    {
+        return foundCount == 0 ? 0.0 : static_cast<double>(matched) / static_cast<double>(foundCount);
+    }
+    double recall() const
+    {
+        return trueCount == 0 ? 0.0 : static_cast<double>(matched) / static_cast<double>(trueCount);
+    }
     double fMeasure() const
     {
         const double p = precision();

@@ -61,8 +61,8 @@ std::vector<std::string> songsWithBeats()
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BeatTracking, ::testing::ValuesIn(songsWithBeats()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             std::string name = row.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

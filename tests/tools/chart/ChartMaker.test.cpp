@@ -78,8 +78,8 @@ TEST_P(ChartOfSong, EveryNoteIsPlayableAndOnTheMusic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, ChartOfSong, ::testing::ValuesIn(TestSongs::names()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             std::string name = row.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

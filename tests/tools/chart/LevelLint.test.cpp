@@ -158,8 +158,8 @@ TEST_P(LevelLintTable, ReportsEachProblemWithItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLintTable, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             std::string name = row.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"no level to lint", {"lint"}, "lint needs a level file", 2},
         Refusal{"unknown command", {"chart", "song.wav"}, "unknown command 'chart'", 2},
         Refusal{"no command", {}, "no command: make or lint", 2}),
-    [](const ::testing::TestParamInfo<Refusal>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Refusal>& row) {
+        std::string name = row.param.name;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
