@@ -1,11 +1,15 @@
 #include "tools/chart/DataFolder.hpp"
 
+#include "game/DataLocation.hpp"
+
 namespace chart {
 
 std::filesystem::path DataFolder::gameDefault()
 {
-    // The game opens its data relative to the folder it is started in.
-    return ".";
+    // The game's own rule: the working directory when it holds the data folders, else the data
+    // installed with the executable; thump-chart is installed beside the game.
+    const ttj::DataLocation location = ttj::DataLocation::forThisRun();
+    return location.inWorkingDirectory() ? std::filesystem::path(".") : location.dataRoot();
 }
 
 } // namespace chart

@@ -4,7 +4,7 @@
 
 namespace chart {
 
-// The data folder the game reads its levels and sounds from, when no --data is given.
+// The data folder the game would read its levels and sounds from, when no --data is given.
 class DataFolder {
 public:
     static std::filesystem::path gameDefault();

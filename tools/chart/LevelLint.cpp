@@ -33,7 +33,7 @@ double arrivalSeconds(int frameCount)
 // then the summary.
 class Findings {
 public:
-    Findings(LevelLint::Report& report, const std::string& name) : report(report), name(name) {}
+    Findings(LevelLint::Report& into, const std::string& fileName) : report(into), name(fileName) {}
     Findings(const Findings&) = delete;
     Findings& operator=(const Findings&) = delete;
 

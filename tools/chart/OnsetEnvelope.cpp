@@ -55,8 +55,10 @@ OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, unsigned sampleR
     std::vector<float> window(size);
     const double pi = std::acos(-1.0);
     for (std::size_t i = 0; i < size; ++i)
-        window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(i) / size));
-    const std::size_t bins = std::min(size / 2, static_cast<std::size_t>(kTopHz * size / sampleRate));
+        window[i] =
+            static_cast<float>(0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(i) / static_cast<double>(size)));
+    const std::size_t bins =
+        std::min(size / 2, static_cast<std::size_t>(kTopHz * static_cast<double>(size) / sampleRate));
 
     KissFftr fft(size);
     std::vector<float> frame(size);
@@ -73,7 +75,8 @@ OnsetEnvelope::OnsetEnvelope(const std::vector<float>& samples, unsigned sampleR
             frame[i] = start[i] * window[i];
         kiss_fftr(fft.config, frame.data(), spectrum.data());
         for (std::size_t k = 0; k < bins; ++k)
-            current[k] = std::log1p(kCompression * std::hypot(spectrum[k].r, spectrum[k].i) * normal);
+            current[k] =
+                std::log1p(kCompression * static_cast<double>(std::hypot(spectrum[k].r, spectrum[k].i)) * normal);
         const std::vector<double>& before = spread[f % (kLagFrames + 1)];
         double flux = 0.0;
         for (std::size_t k = 1; k < bins; ++k)

@@ -2,6 +2,7 @@
 // with nothing written; a level and a song copy that lint clean; --force and the backup; the
 // same song always giving the same files.
 
+#include "game/DataLocation.hpp"
 #include "support/ScratchDirectory.hpp"
 #include "support/Unprivileged.hpp"
 #include "tests/tools/chart/TestSongs.hpp"
@@ -289,6 +290,32 @@ TEST_F(ThumpChartProgram, ReportsATempoChange)
     const std::regex change("change\\.wav: 25\\.00 s, 100\\.0 BPM, first beat at 0\\.3[67] s\n"
                             "tempo changes: 100\\.0 BPM from 0\\.3[67] s, 130\\.0 BPM from 1[45]\\.[0-9]+ s\n(.|\n)*");
     EXPECT_TRUE(std::regex_match(run.out, change)) << run.out;
+}
+
+TEST_F(ThumpChartProgram, WithoutDataItUsesTheFolderTheGameWould)
+{
+    // A working directory that holds the data folders is the game's data folder.
+    fs::create_directories("game/sprites");
+    fs::create_directories("game/levels");
+    fs::create_directories("game/sounds");
+    fs::copy_file("song.wav", "game/song.wav");
+    fs::current_path("game");
+    const Outcome here = thumpChart({"make", "song.wav", "--level", "3"});
+    EXPECT_EQ(here.status, 0) << here.err;
+    EXPECT_NE(here.out.find("wrote levels/level3.txt and sounds/level3-song.wav\n"), std::string::npos) << here.out;
+    const Outcome lint = thumpChart({"lint", "levels/level3.txt"});
+    EXPECT_EQ(lint.status, 0) << lint.out;
+
+    // Anywhere else, the data installed with the program, as for the game.
+    fs::current_path(scratch.root());
+    const fs::path installed =
+        ttj::DataLocation::find(scratch.root(), fs::canonical(THUMP_CHART_PROGRAM), "").dataRoot();
+    const Outcome elsewhere = thumpChart({"make", "song.wav", "--level", "3"});
+    if (fs::is_directory(installed)) {
+        GTEST_SKIP() << "this build's program has installed data beside it: " << installed;
+    }
+    EXPECT_EQ(elsewhere.err, "thump-chart: no data folder '" + installed.string() + "'\n");
+    EXPECT_EQ(elsewhere.status, 1);
 }
 
 TEST_F(ThumpChartProgram, LintExitsWithTwoOnErrors)
