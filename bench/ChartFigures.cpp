@@ -40,11 +40,11 @@ void printSong(const chart::test::TestSong& song, const std::filesystem::path& f
         truth += std::to_string(bpm).substr(0, 6) + " ";
     const auto aubioBeats = chart::test::Aubio::beats(file);
     const double aubio = aubioBeats ? chart::test::BeatScore(*aubioBeats, song.beats).fMeasure() : -1.0;
-    std::printf("%-16s true %-14s ours %-14s clarity %.2f%s  F ours %.3f  aubio %.3f  worst %4.1f ms  beats %zu/%zu  "
-                "%.0f ms\n",
+    std::printf("%-16s true %-14s ours %-14s clarity %.2f%s  F ours %.3f  aubio %.3f  worst %4.1f ms  "
+                "beats ours/aubio/true %zu/%zu/%zu  %.0f ms\n",
                 song.name.c_str(), truth.c_str(), tempo.c_str(), analysis.clarity, analysis.clearBeat ? "" : " (none)",
-                ours.fMeasure(), aubio, ours.worstError() * 1000.0, analysis.beats.size(), song.beats.size(),
-                seconds * 1000.0);
+                ours.fMeasure(), aubio, ours.worstError() * 1000.0, analysis.beats.size(),
+                aubioBeats ? aubioBeats->size() : 0, song.beats.size(), seconds * 1000.0);
 }
 
 double secondsOf(const std::string& command)
@@ -71,6 +71,21 @@ void timeLongSong(const std::filesystem::path& folder)
         std::printf("  run %d: thump-chart make %.2f s, aubiotrack %.2f s\n", run, secondsOf(make), secondsOf(aubio));
 }
 
+// Onsets found against every struck sound of the song, ours beside aubioonset's.
+void printOnsets(const chart::test::TestSong& song, const std::filesystem::path& folder)
+{
+    const std::string file = (folder / (song.name + ".wav")).string();
+    const chart::SongAnalysis analysis = chart::SongAnalyzer::analyze(song.samples, song.sampleRate);
+    std::vector<double> ours;
+    for (const chart::SongAnalysis::Onset& onset : analysis.onsets)
+        ours.push_back(onset.seconds);
+    const auto aubio = chart::test::Aubio::onsets(file);
+    const chart::test::BeatScore ourScore(ours, song.onsets);
+    const double aubioF = aubio ? chart::test::BeatScore(*aubio, song.onsets).fMeasure() : -1.0;
+    std::printf("%-16s onsets F ours %.3f  aubioonset %.3f  found ours/aubio/true %zu/%zu/%zu\n", song.name.c_str(),
+                ourScore.fMeasure(), aubioF, ours.size(), aubio ? aubio->size() : 0, song.onsets.size());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,10 +96,17 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    std::printf("Beat tracking on the synthesizer's ground truth: tempo, F-measure at 50 ms (ours, aubiotrack), the\n"
-                "largest error of a matched beat, beats found / true, analysis time\n");
+    std::printf(
+        "Beat tracking on the synthesizer's ground truth: tempo (BPM, per part), F-measure at 50 ms (ours,\n"
+        "aubiotrack), the largest error of one of our matched beats, beats found and true, our analysis time\n");
     for (const std::string& name : chart::test::TestSongs::names())
         printSong(chart::test::TestSongs::make(name), folder);
+    // Larger changes of tempo than the tests hold the tracker to.
+    printSong(chart::test::TestSongs::tempoChange("change-90-150", 90.0, 150.0, 13.0), folder);
+    printSong(chart::test::TestSongs::tempoChange("change-140-95", 140.0, 95.0, 13.0), folder);
+    std::printf("\nOnsets against every struck sound (F-measure at 50 ms)\n");
+    for (const std::string& name : chart::test::TestSongs::names())
+        printOnsets(chart::test::TestSongs::make(name), folder);
     timeLongSong(folder);
     return 0;
 }

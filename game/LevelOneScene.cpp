@@ -2,7 +2,7 @@
 
 namespace ttj {
 
-LevelOneScene::LevelOneScene() : LevelScene("levels\\level1.txt") {}
+LevelOneScene::LevelOneScene() : LevelScene(1) {}
 
 LevelOneScene& LevelOneScene::instance()
 {

@@ -1,6 +1,7 @@
 #include "game/LevelSelectScene.hpp"
 
 #include "engine/display/ViewObject.hpp"
+#include "game/LevelInfoView.hpp"
 #include "game/LevelOneSelectButton.hpp"
 #include "game/LevelSelectHandler.hpp"
 #include "game/LevelThreeSelectButton.hpp"
@@ -40,6 +41,9 @@ int LevelSelectScene::load()
     auto* levelThree = new LevelThreeSelectButton;
     levelThree->setLocation(zp::ViewLocation::CenterRight);
     addObject(levelThree);
+
+    // Each level's song, notes and best, under its button.
+    addObject(new LevelInfoView);
     return 0;
 }
 

@@ -2,7 +2,7 @@
 
 namespace ttj {
 
-LevelThreeScene::LevelThreeScene() : LevelScene("levels\\level3.txt") {}
+LevelThreeScene::LevelThreeScene() : LevelScene(3) {}
 
 LevelThreeScene& LevelThreeScene::instance()
 {

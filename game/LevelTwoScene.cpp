@@ -2,7 +2,7 @@
 
 namespace ttj {
 
-LevelTwoScene::LevelTwoScene() : LevelScene("levels\\level2.txt") {}
+LevelTwoScene::LevelTwoScene() : LevelScene(2) {}
 
 LevelTwoScene& LevelTwoScene::instance()
 {

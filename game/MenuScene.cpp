@@ -2,7 +2,9 @@
 
 #include "engine/display/ViewObject.hpp"
 #include "game/MenuHandler.hpp"
+#include "game/PlayResults.hpp"
 #include "game/QuitButton.hpp"
+#include "game/ResultsView.hpp"
 #include "game/StartButton.hpp"
 
 namespace ttj {
@@ -44,6 +46,10 @@ int MenuScene::load()
     auto* quit = new QuitButton;
     quit->setLocation(zp::ViewLocation::CenterRight);
     addObject(quit);
+
+    // After a level, its results on the free rows below the buttons.
+    if (const std::optional<LevelResult>& last = PlayResults::last())
+        addObject(new ResultsView(*last));
     return 0;
 }
 

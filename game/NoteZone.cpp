@@ -8,6 +8,7 @@
 #include "engine/events/EventKeyboard.hpp"
 #include "engine/world/ObjectList.hpp"
 #include "engine/world/WorldManager.hpp"
+#include "game/EmptyPressEvent.hpp"
 #include "game/Hand.hpp"
 #include "game/Level.hpp"
 #include "game/NoteHitEvent.hpp"
@@ -115,9 +116,11 @@ void NoteZone::press()
     lit = true;
     setColor(kLitColor);
     hand->setState(HandState::Striking);
-    // A press strikes at most one note; a press that finds none counts for nothing.
+    // A press strikes at most one note; one that finds none scores nothing but is judged.
     if (Object* note = struckNote())
         zp::WorldManager::instance().broadcast(NoteHitEvent(note->getId()));
+    else
+        zp::WorldManager::instance().broadcast(EmptyPressEvent(zone));
 }
 
 void NoteZone::release()

@@ -123,6 +123,8 @@ protected:
         folder = pattern;
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);
+        // Best scores go to the scratch folder, never to the user's own data.
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         zp::LogManager::instance().startUp();
         zp::WorldManager::instance().startUp();
         zp::ResourceManager::instance().startUp();

@@ -314,14 +314,15 @@ TEST_F(LevelTest, EscapeOnTheFrameNotesFallDueStillSpawnsThemIntoTheMenu)
     EXPECT_EQ(countOfType("Level"), 0);
     const zp::ObjectList notes = zp::WorldManager::instance().objectsWithType("Note");
     ASSERT_EQ(notes.getCount(), 2);
+    // The menu's five objects, the left level's results, then the two notes.
     const zp::ObjectList& menuList = *MenuScene::instance().getObjects();
-    EXPECT_EQ(menuList.getCount(), 7);
+    EXPECT_EQ(menuList.getCount(), 8);
     EXPECT_TRUE(menuList.contains(notes[0]));
     EXPECT_TRUE(menuList.contains(notes[1]));
     // They cross the menu and finish themselves when they leave the world.
     advance(250);
     EXPECT_EQ(countOfType("Note"), 0);
-    EXPECT_EQ(MenuScene::instance().getObjects()->getCount(), 5);
+    EXPECT_EQ(MenuScene::instance().getObjects()->getCount(), 6);
     EXPECT_TRUE(inMenu());
 }
 

@@ -27,7 +27,9 @@ TEST_F(LevelSelectSceneTest, LoadsHandlerHeadingAndThreeLevelButtonsWithLevelOne
     openLevelSelect();
     EXPECT_EQ(levelSelect().getName(), "");
     const zp::ObjectList& listed = *levelSelect().getObjects();
-    ASSERT_EQ(listed.getCount(), 5);
+    // The handler, the heading, the three buttons, then the levels' information under them.
+    ASSERT_EQ(listed.getCount(), 6);
+    EXPECT_EQ(listed[5]->getType(), "LevelInfoView");
     EXPECT_EQ(listed[0]->getType(), "LevelSelectHandler");
     EXPECT_EQ(listed[0]->getSolidity(), zp::Solidity::Intangible);
     EXPECT_NE(static_cast<SelectionHandler*>(listed[0])->getActivateSound(), nullptr);

@@ -9,12 +9,11 @@ namespace {
 
 constexpr double kPreferredBpm = 120.0;
 constexpr double kPreferenceOctaves = 1.0;
-// Local periods: windows this long every kLocalStepSeconds, searched within kLocalRange of the
-// song's period (a change of tempo, not a change of metre), then smoothed over a few windows.
+// Local periods: windows this long every kLocalStepSeconds, each searched like the whole song,
+// then smoothed over a few windows. Held near the song's own period instead, a part at a tempo far
+// from it would be followed at a multiple of its beat.
 constexpr double kLocalSeconds = 8.0;
 constexpr double kLocalStepSeconds = 1.0;
-constexpr double kLocalRange = 1.45;
-constexpr double kLocalPreferenceOctaves = 0.5;
 constexpr std::size_t kSmoothingWindows = 5;
 
 // Mean product of the envelope with itself lag steps later, over [from, to).
@@ -94,8 +93,8 @@ void TempoEstimator::findLocalPeriods(const std::vector<double>& envelope)
     periods.assign(envelope.size(), globalPeriod);
     const std::size_t window = static_cast<std::size_t>(kLocalSeconds / hop);
     const std::size_t step = static_cast<std::size_t>(kLocalStepSeconds / hop);
-    const std::size_t minLag = static_cast<std::size_t>(std::floor(globalPeriod / kLocalRange));
-    const std::size_t maxLag = static_cast<std::size_t>(std::ceil(globalPeriod * kLocalRange));
+    const std::size_t minLag = static_cast<std::size_t>(std::floor(60.0 / kMaxBpm / hop));
+    const std::size_t maxLag = static_cast<std::size_t>(std::ceil(60.0 / kMinBpm / hop));
     if (envelope.size() < window || window < 2 * maxLag + 2 || minLag < 2)
         return;
 
@@ -104,7 +103,8 @@ void TempoEstimator::findLocalPeriods(const std::vector<double>& envelope)
     for (std::size_t from = 0; from + window <= envelope.size(); from += step) {
         centres.push_back(static_cast<double>(from + window / 2));
         found.push_back(
-            bestLag(envelope, from, from + window, minLag, maxLag, globalPeriod, kLocalPreferenceOctaves).first);
+            bestLag(envelope, from, from + window, minLag, maxLag, 60.0 / kPreferredBpm / hop, kPreferenceOctaves)
+                .first);
     }
     std::vector<double> smoothed(found.size());
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -6,9 +6,8 @@ namespace chart {
 
 // The beat period of an onset envelope from its periodicity: the autocorrelation over the lags
 // of 40 to 240 beats a minute, weighted towards the tempos people tap to (a log-normal around
-// 120 BPM), its peak refined between lags. The same search in windows of a few seconds, held
-// near the song's own tempo, gives the period at each moment, so a song that changes tempo is
-// followed.
+// 120 BPM), its peak refined between lags. The same search in windows of a few seconds gives the
+// period at each moment, so a song that changes tempo is followed.
 class TempoEstimator {
 public:
     static constexpr double kMinBpm = 40.0;

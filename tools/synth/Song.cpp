@@ -106,6 +106,13 @@ bool Song::readLine(const std::vector<std::string>& words, std::string& error)
         tokens.insert(tokens.end(), words.begin() + 1, words.end());
         return true;
     }
+    if ((keyword == "title" || keyword == "artist" || keyword == "difficulty") && words.size() >= 2) {
+        std::string text = words[1];
+        for (std::size_t i = 2; i < words.size(); ++i)
+            text += " " + words[i];
+        (keyword == "title" ? title : keyword == "artist" ? artist : difficulty) = text;
+        return true;
+    }
     if (keyword == "music" && words.size() == 2) {
         music = words[1];
         return true;
@@ -151,6 +158,20 @@ bool Song::readLine(const std::vector<std::string>& words, std::string& error)
     }
     error = "cannot read '" + keyword + "' with " + std::to_string(words.size() - 1) + " values";
     return false;
+}
+
+std::optional<ttj::SongInfo> Song::info() const
+{
+    if (title.empty() || difficulty.empty() || beatFrames == 0)
+        return std::nullopt;
+    constexpr int kMsPerMinute = 60000;
+    const int beatMs = beatFrames * ttj::kFrameMs;
+    ttj::SongInfo info;
+    info.title = title;
+    info.artist = artist;
+    info.tempo = (kMsPerMinute + beatMs / 2) / beatMs;
+    info.difficulty = difficulty;
+    return info;
 }
 
 bool Song::closePattern(std::string& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/NoteTiming.hpp"
+#include "game/SongInfo.hpp"
 
 #include <istream>
 #include <map>
@@ -38,6 +39,9 @@ public:
     const std::vector<Event>& events() const { return songEvents; }
     // Chart notes by arrival, notes of one step in the order written.
     std::vector<ChartNote> chartNotes() const;
+    // What the level select shows of the song (its tempo rounded to whole beats per minute);
+    // nothing unless the description names its title and difficulty.
+    std::optional<ttj::SongInfo> info() const;
 
 private:
     struct Pattern {
@@ -51,6 +55,9 @@ private:
     bool checkChart(std::string& error) const;
 
     std::string music;
+    std::string title;
+    std::string artist = ttj::SongInfo::kDefaultArtist;
+    std::string difficulty;
     int beatFrames = 0;
     int stepsPerBeat = 0;
     int totalSteps = 0;

@@ -80,6 +80,18 @@ bool makeLevel(const std::filesystem::path& songFile, const std::filesystem::pat
         std::cerr << "zp-synth: cannot write " << level.string() << '\n';
         return false;
     }
+    // The song's title, artist, tempo and difficulty beside its level, for the level select.
+    const std::filesystem::path info = runFolder / "levels" / (name + ".info");
+    std::error_code ignored;
+    std::filesystem::remove(info, ignored);
+    if (const std::optional<ttj::SongInfo> about = song->info()) {
+        std::ofstream out(info, std::ios::binary);
+        out << about->format();
+        if (!out.flush()) {
+            std::cerr << "zp-synth: cannot write " << info.string() << '\n';
+            return false;
+        }
+    }
     const float seconds = static_cast<float>(track.size()) / static_cast<float>(synth::Instruments::kSampleRate);
     std::cout << "zp-synth: " << name << ": " << song->chartNotes().size() << " notes, beat of "
               << song->framesPerBeat() << " frames, " << seconds << " s\n";

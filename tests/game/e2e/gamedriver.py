@@ -227,10 +227,10 @@ class Game:
         return self
 
     def launch(self, env=None, stderr=None):
-        """Starts the game without waiting for its window: env replaces the whole environment,
-        stderr the file standard output and error go to (stderr.txt in the folder)."""
+        """Starts the game without waiting for its window: env replaces the whole environment
+        (game_env's), stderr the file standard output and error go to (stderr.txt in the folder)."""
         self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env=env or {**self.xserver.env(), **self.extra_env},
+        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env=env or {**self.game_env(), **self.extra_env},
                                         stdin=subprocess.DEVNULL, stdout=stderr or self.stderr,
                                         stderr=stderr or self.stderr)
         return self
@@ -240,6 +240,19 @@ class Game:
         self.stderr.flush()
         with open(os.path.join(self.folder, "stderr.txt"), "rb") as written:
             return written.read().decode("utf-8", "replace").splitlines()
+
+    def game_env(self):
+        """The X server's environment, with the player's data (best scores) in the scratch folder."""
+        env = self.xserver.env()
+        env["XDG_DATA_HOME"] = self.data_home
+        return env
+
+    @property
+    def data_home(self):
+        return os.path.join(self.folder, "data-home")
+
+    def scores_file(self):
+        return os.path.join(self.data_home, "thump-tap-jab", "scores")
 
     def wait_for_window(self, timeout):
         """The game's window once it is mapped and carries the game's title."""
@@ -382,6 +395,12 @@ class Game:
         except DriverError:
             self.grab().save_png(os.path.join(self.folder, "last-screen.png"))
             raise
+
+
+def note_timing():
+    """The game's note timing facts ({name: value}) as game/NoteTiming.hpp gives them."""
+    result = subprocess.run([env_path("E2E_NOTE_TIMING")], capture_output=True, text=True, timeout=10, check=True)
+    return {name: int(value) for name, value in (line.split() for line in result.stdout.splitlines())}
 
 
 def level_schedule(path):

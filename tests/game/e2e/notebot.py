@@ -25,11 +25,14 @@ class NoteBot:
     lines to follow; strike(frame count, zone): which of the notes to strike (all by default);
     start: the index of the first log line to follow, past the lines of levels played before."""
 
-    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True, start=0):
+    def __init__(self, game, schedule, expected, strike=lambda frame_count, zone: True, start=0, aim=AIM_FRAMES,
+                 extra=lambda frame_count, zone: ()):
         self.game = game
         self.start_line = start
         self.strike = strike
-        self.aim_frames = AIM_FRAMES
+        self.aim_frames = aim
+        # More presses for a note: (frames after its spawn, key) pairs, struck or not.
+        self.extra = extra
         self.pending_zones = {frame: list(zones) for frame, zones in schedule.items()}
         self.expected = expected
         self.spawned = []  # (frame count, spawn frame, zone)
@@ -105,6 +108,10 @@ class NoteBot:
             raise DriverError(f"spawn line for FrameCount {frame_count}, which the level file does not (still) list")
         zone = zones.pop(0)
         self.spawned.append((frame_count, frame, zone))
+        for after, key in self.extra(frame_count, zone):
+            keys = due.setdefault(frame + after, [])
+            if key not in keys:
+                keys.append(key)
         key = ZONE_KEYS.get(zone)
         if key is None or not self.strike(frame_count, zone):
             return  # a note aimed at no zone cannot be struck

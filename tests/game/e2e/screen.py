@@ -177,6 +177,62 @@ class View:
         return left, int(CELL_HEIGHT * (self.y - rows)), right, int(CELL_HEIGHT * (self.y + rows + 1))
 
 
+class Text(View):
+    """A plain string as the engine's drawText draws it: centred on x, nothing around it."""
+
+    def __init__(self, text, x, y, color):
+        super().__init__(text, x, y, color, border=False)
+
+    def text(self):
+        return self.label
+
+
+# What the game draws on the screens' free cells (game/Referee.cpp, ResultsView.cpp,
+# LevelInfoView.cpp): each zone's judgement word three rows above the zone's centre, moved
+# towards the middle for the inner zones and outwards for the outer ones, Early or Late below it;
+# the combo and the accuracy on row 4 under the HUD's top views; the main menu's results from row
+# 15; the level information from row 15 under each level button.
+ZONE_CENTRES = {1: (80 / 6, 15), 2: (80 / 3, 18), 3: (80 * 2 / 3, 18), 4: (80 * 5 / 6, 15)}
+WORD_OFFSETS = {1: -3.5, 2: 7.5, 3: -7.5, 4: 3.5}
+WORD_COLORS = {"Perfect": "cyan", "Great": "green", "Good": "yellow", "Miss": "red"}
+TALLY_ROW = 4
+RESULTS_ROW = 15
+INFO_ROW = 15
+
+
+def judgement_word(zone, word, timing=None):
+    x, y = ZONE_CENTRES[zone]
+    x = x + WORD_OFFSETS[zone]
+    color = WORD_COLORS[word]
+    views = [Text(word, x, y - 3, color)]
+    if timing:
+        views.append(Text(timing, x, y - 2, color))
+    return views
+
+
+def tally(combo, accuracy):
+    return [Text(f"Combo {combo}", COLUMNS["left"], TALLY_ROW, "white"),
+            Text(f"Accuracy {accuracy}%", COLUMNS["right"], TALLY_ROW, "white")]
+
+
+def results(lines, new_best=False):
+    """The main menu's results: the title line in yellow, the rest white, 'New best!' green."""
+    views = [Text(lines[0], COLUMNS["center"], RESULTS_ROW, "yellow")]
+    views += [Text(line, COLUMNS["center"], RESULTS_ROW + i, "white") for i, line in enumerate(lines[1:], 1)]
+    if new_best:
+        views.append(Text("New best!", COLUMNS["center"], RESULTS_ROW + len(lines), "green"))
+    return views
+
+
+def level_info(level, lines, best=None):
+    """The lines under a level button: title (yellow), the rest white, a best in green."""
+    x = COLUMNS[("left", "center", "right")[level - 1]]
+    views = [Text(lines[0], x, INFO_ROW, "yellow")]
+    views += [Text(line, x, INFO_ROW + i, "white") for i, line in enumerate(lines[1:], 1)]
+    views.append(Text(best or "No best yet", x, INFO_ROW + len(lines), "green" if best else "white"))
+    return views
+
+
 def hud_view(name, value=None):
     """The three views of a level's heads-up display."""
     label, column, row = {

@@ -98,7 +98,7 @@ def second_instance(xserver, game):
     with open(game.log.path, "rb") as log:
         before = log.read()
 
-    second = subprocess.run([game.binary], cwd=game.folder, env=xserver.env(), stdin=subprocess.DEVNULL,
+    second = subprocess.run([game.binary], cwd=game.folder, env=game.game_env(), stdin=subprocess.DEVNULL,
                             capture_output=True, timeout=TIMEOUT)
     assert second.returncode == 1, f"the second game ended with status {second.returncode}"
     errors = second.stderr.decode("utf-8", "replace").splitlines()

@@ -30,14 +30,14 @@ SHUT_DOWN = [
 ]
 
 
-def without_display():
-    env = dict(os.environ)
+def without_display(game):
+    env = game.game_env()
     env.pop("DISPLAY", None)
     return env
 
 
-def display_nowhere():
-    env = dict(os.environ)
+def display_nowhere(game):
+    env = game.game_env()
     env["DISPLAY"] = NOWHERE
     return env
 
@@ -56,18 +56,18 @@ def run(game, env, message, stderr=None):
 
 
 def unset(game):
-    run(game, without_display(), NOT_SET)
+    run(game, without_display(game), NOT_SET)
 
 
 def nowhere(game):
-    run(game, display_nowhere(), f'Could not open a window: no usable display (DISPLAY is "{NOWHERE}").')
+    run(game, display_nowhere(game), f'Could not open a window: no usable display (DISPLAY is "{NOWHERE}").')
 
 
 def stderr_closed(game):
     read_end, write_end = os.pipe()
     os.close(read_end)
     try:
-        run(game, without_display(), None, stderr=write_end)
+        run(game, without_display(game), None, stderr=write_end)
     finally:
         os.close(write_end)
 

@@ -1,6 +1,6 @@
-// The beat tracker against the synthesizer's ground truth, and beside Debian's aubiotrack on the
-// same files: tempo within 1%, every beat within 30 ms, and an F-measure at 50 ms no lower than
-// aubio's.
+// The beat tracker against the synthesizer's ground truth, and beside Debian's aubiotrack and
+// aubioonset on the same files: tempo within 1%, every beat within 30 ms, and F-measures at 50 ms
+// for beats and onsets no lower than aubio's.
 
 #include "support/ScratchDirectory.hpp"
 #include "tests/tools/chart/Aubio.hpp"
@@ -51,6 +51,18 @@ TEST_P(BeatTracking, FindsTheTrueBeatsAtLeastAsWellAsAubio)
     RecordProperty("f_measure", std::to_string(ours.fMeasure()));
     RecordProperty("aubio_f_measure", std::to_string(aubio.fMeasure()));
     EXPECT_GE(ours.fMeasure(), aubio.fMeasure());
+
+    // The onsets the charts are made of, beside aubioonset's.
+    std::vector<double> onsets;
+    for (const SongAnalysis::Onset& onset : analysis.onsets)
+        onsets.push_back(onset.seconds);
+    const auto aubioOnsets = Aubio::onsets("song.wav");
+    ASSERT_TRUE(aubioOnsets);
+    const double ourOnsetF = BeatScore(onsets, song.onsets).fMeasure();
+    const double aubioOnsetF = BeatScore(*aubioOnsets, song.onsets).fMeasure();
+    std::printf("%s: onsets, F-measure at 50 ms: ours %.3f, aubioonset %.3f\n", song.name.c_str(), ourOnsetF,
+                aubioOnsetF);
+    EXPECT_GE(ourOnsetF, aubioOnsetF);
 }
 
 std::vector<std::string> songsWithBeats()

@@ -17,7 +17,7 @@ namespace chart::test {
 struct TestSong {
     std::string name;
     std::vector<double> beats;  // seconds; empty for a song without a beat
-    std::vector<double> onsets; // every struck sound, seconds
+    std::vector<double> onsets; // the moments sounds are struck, seconds
     std::vector<double> partStarts;
     std::vector<double> partBpms; // the true tempo of each part
     std::vector<float> samples;
@@ -123,6 +123,7 @@ public:
 private:
     static constexpr std::uint32_t kSeed = 16;
     static constexpr double kTail = 1.0;
+    static constexpr double kTogetherSeconds = 0.001;
 
     static std::size_t samplesAt(double seconds)
     {
@@ -186,7 +187,11 @@ private:
         track.scale(0.13f / track.rms());
         track.softLimit(0.6f, 0.8f);
         song.samples = track.data();
+        // Sounds struck together are one onset.
         std::sort(song.onsets.begin(), song.onsets.end());
+        song.onsets.erase(std::unique(song.onsets.begin(), song.onsets.end(),
+                                      [](double a, double b) { return b - a < kTogetherSeconds; }),
+                          song.onsets.end());
     }
 };
 

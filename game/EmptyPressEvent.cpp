@@ -1,0 +1,10 @@
+#include "game/EmptyPressEvent.hpp"
+
+namespace ttj {
+
+EmptyPressEvent::EmptyPressEvent(int zoneNumber) : zone(zoneNumber)
+{
+    setType(kEmptyPressEvent);
+}
+
+} // namespace ttj
