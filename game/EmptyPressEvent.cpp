@@ -4,7 +4,7 @@ namespace ttj {
 
 EmptyPressEvent::EmptyPressEvent(int zoneNumber) : zone(zoneNumber)
 {
-    setType(kEmptyPressEvent);
+    setType(kType);
 }
 
 } // namespace ttj

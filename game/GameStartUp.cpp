@@ -6,8 +6,6 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "game/MenuScene.hpp"
 
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include <array>
 
 namespace ttj {
@@ -40,8 +38,7 @@ void startGame()
 {
     // Without a window (the display failed to start) there is no title to set; the game goes
     // on, and its failure is already in the log.
-    if (sf::RenderWindow* window = zp::DisplayManager::instance().renderWindow())
-        window->setTitle(kGameTitle);
+    zp::DisplayManager::instance().setTitle(kGameTitle);
     zp::LogManager::instance().setFlushEachLine(true);
 
     // A file that fails to load leaves the loader's own log line; the game carries on without it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineConstants.hpp"
 #include "engine/world/Object.hpp"
 #include "engine/world/ObjectList.hpp"
 #include "game/Note.hpp"
@@ -23,7 +24,7 @@ class Level : public zp::Object {
 public:
     // Counts taken after the last note before the menu returns: about 1.6 s.
     static constexpr int kEndCounts = 50;
-    static constexpr const char* kMusicLabel = "levelMusic";
+    static constexpr const char* kMusicLabel = zp::kLevelMusicLabel;
 
     // Frame count to the zone numbers due then, in file order.
     using Schedule = std::unordered_map<int, std::vector<int>>;

@@ -72,12 +72,12 @@ int Referee::handleEvent(const zp::Event& event)
 {
     if (event.isA(zp::kStepEvent))
         step();
-    else if (event.isA(zp::kNoteHitEvent))
-        strike(static_cast<const NoteHitEvent&>(event).noteId);
+    else if (const auto* hit = event.as<NoteHitEvent>())
+        strike(hit->noteId);
     else if (event.isA(kEmptyPressEvent))
         board.recordEmptyPress();
-    else if (event.isA(zp::kNoteLeftEvent))
-        noteLeft(static_cast<const NoteLeftEvent&>(event).noteId);
+    else if (const auto* left = event.as<NoteLeftEvent>())
+        noteLeft(left->noteId);
     return 0;
 }
 

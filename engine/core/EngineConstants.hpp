@@ -6,6 +6,8 @@ namespace zp {
 inline constexpr const char* kDefaultWindowTitle = "Zephrin";
 inline constexpr const char* kFontFile = "zp-font.ttf";
 inline constexpr const char* kLogFileName = "zephrin.log";
+// The music a level plays under; a scene switch stops and removes it.
+inline constexpr const char* kLevelMusicLabel = "levelMusic";
 
 inline constexpr const char* kUndefinedEvent = "zp::undefined";
 inline constexpr const char* kStepEvent = "zp::step";

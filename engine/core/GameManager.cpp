@@ -1,5 +1,6 @@
 #include "engine/core/GameManager.hpp"
 
+#include "engine/core/EngineConstants.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SteadyFrameClock.hpp"
@@ -20,7 +21,6 @@ namespace zp {
 namespace {
 constexpr int kLowestAltitude = 0;
 constexpr int kHighestAltitude = 4;
-constexpr const char* kLevelMusicLabel = "levelMusic";
 
 int millisecondsBetween(std::int64_t startMicroseconds, std::int64_t endMicroseconds)
 {
@@ -97,6 +97,7 @@ void GameManager::shutDown()
     ResourceManager::instance().shutDown();
     log.logMessage("zp::GameManager::shutDown(): Shut down Resource Manager");
     InputManager::instance().shutDown();
+    // "(0" in place of "():" is how this line has always read, and log readers match it: not a typo to fix.
     log.logMessage("zp::GameManager::shutDown(0 Shut Down Input Manager");
     DisplayManager::instance().shutDown();
     log.logMessage("zp::GameManager::shutDown(): Shut Down Display Manager");

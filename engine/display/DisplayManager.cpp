@@ -145,6 +145,14 @@ bool DisplayManager::openWindow()
     return false;
 }
 
+int DisplayManager::setTitle(const std::string& title)
+{
+    if (!window)
+        return -1;
+    window->setTitle(title);
+    return 0;
+}
+
 void DisplayManager::shutDown()
 {
     if (window) {

@@ -37,6 +37,8 @@ public:
     int drawText(Vector position, std::string line, Color color);
     // Presents the frame, then clears the window for the next one.
     void showFrame();
+    // The window's title; -1 without a window.
+    int setTitle(const std::string& title);
 
     // Characters are gathered into one batch and drawn with a single call when the frame is
     // shown, instead of one draw call each; the picture is the same either way.

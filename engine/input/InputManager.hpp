@@ -37,6 +37,7 @@ public:
 private:
     InputManager() = default;
 
+    // Room for 101 keys of which kMaxHeldKeys are ever used: the size is the designed layout, not the limit.
     std::array<Key, 101> heldKeys{};
     int heldKeyCount = 0;
 };

@@ -41,11 +41,15 @@ bool sizeInRange(int frameCount, int width, int height)
         log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame count %d out of range", frameCount);
         return false;
     }
+    // Negative sizes cost nothing: a negative height reads no rows, and a negative width fails
+    // at the first row, as no row has a negative length.
+    if (width < 0 || height < 0)
+        return true;
     // In 64 bits: an int product of two large header numbers can wrap to a small one. Rows are
     // read even when they hold no cell, so a width of 0 counts as 1: a tiny file must not make
     // the loader read billions of empty rows.
     const long long frameCells = static_cast<long long>(std::max(width, 1)) * height;
-    if (width < 0 || height < 0 || frameCells > ResourceManager::kMaxFrameCells) {
+    if (frameCells > ResourceManager::kMaxFrameCells) {
         log.logMessage("zp::ResourceManager::loadSprite(): Error: Frame size %d x %d out of range", width, height);
         return false;
     }

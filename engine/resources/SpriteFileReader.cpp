@@ -30,6 +30,7 @@ std::size_t SpriteFileReader::readLine(std::string& line)
     line.clear();
     std::size_t length = 0;
     bool endsInCarriageReturn = false;
+    bool endsInLineFeed = false;
     std::streambuf& buffer = *file.rdbuf();
     for (;;) {
         const int c = buffer.sbumpc();
@@ -37,14 +38,17 @@ std::size_t SpriteFileReader::readLine(std::string& line)
             file.setstate(length == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
             break;
         }
-        if (c == '\n')
+        if (c == '\n') {
+            endsInLineFeed = true;
             break;
+        }
         if (line.size() < kMaxKeptLength)
             line.push_back(static_cast<char>(c));
         ++length;
         endsInCarriageReturn = c == '\r';
     }
-    if (endsInCarriageReturn) {
+    // Only a carriage return before a line feed is part of the line end; one that ends the file is a cell.
+    if (endsInCarriageReturn && endsInLineFeed) {
         if (line.size() == length)
             line.pop_back();
         --length;

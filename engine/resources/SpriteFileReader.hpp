@@ -7,7 +7,7 @@
 namespace zp {
 
 // Reads a sprite file line by line. A carriage return before the line feed is dropped, so
-// CR LF files read like LF files.
+// CR LF files read like LF files; a carriage return that ends the file stays in its line.
 class SpriteFileReader {
 public:
     explicit SpriteFileReader(const std::string& filename);

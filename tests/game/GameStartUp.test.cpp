@@ -50,6 +50,8 @@ protected:
 TEST_F(GameStartUpTest, LoadsTheSevenSpritesAndTwoSoundsInOrderThenOpensTheMenu)
 {
     writeStartUpFiles();
+    // Flushing each line is the log's default; turned off here so that the start-up must turn it on.
+    zp::LogManager::instance().setFlushEachLine(false);
     startGame();
     std::vector<std::string> expected;
     for (const StartUpFile& entry : kStartUpFiles)

@@ -123,6 +123,15 @@ TEST_F(LevelFile, RegistersTheNamedMusicUnderLevelMusic)
 #endif
 }
 
+TEST_F(LevelFile, TheLoadedLevelsMusicIsPlaying)
+{
+    gametest::writeWav("sounds\\song.wav", 3000);
+    loadLevel("song.wav\n1 10\n");
+    zp::Music* music = zp::ResourceManager::instance().findMusic(Level::kMusicLabel);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->sfmlMusic().getStatus(), sf::SoundSource::Status::Playing);
+}
+
 TEST_F(LevelFile, MissingMusicFileLeavesTheLevelPlayableWithoutMusic)
 {
     const Level& loaded = loadLevel("absent.ogg\n1 10\n");

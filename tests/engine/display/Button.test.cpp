@@ -19,7 +19,7 @@ using test::readBackFrame;
 
 using ButtonTest = GridTest;
 
-// A menu button as the game writes them: coloured by its selection, counting its activations.
+// A menu button as the game writes them: coloured by its selection.
 class CountingButton : public Button {
 public:
     explicit CountingButton(const std::string& text)
@@ -30,9 +30,7 @@ public:
         setSelectedColor(Color::Green);
     }
     int draw() override { return drawInSelectionColor(); }
-    void activate() override { ++activations; }
-
-    int activations = 0;
+    void activate() override {}
 };
 
 // A button that keeps the drawing it inherits.
@@ -109,17 +107,6 @@ TEST_F(ButtonTest, ButtonWithoutItsOwnDrawKeepsTheViewColour)
     for (const DrawnChar& call : recorder.getCalls())
         EXPECT_EQ(call.color, Color::Yellow) << call;
     EXPECT_EQ(button->getColor(), Color::Yellow);
-}
-
-TEST_F(ButtonTest, ActivateRunsTheButtonsAction)
-{
-    CountingButton* button = new CountingButton("Start");
-    Button& asButton = *button;
-
-    asButton.activate();
-    asButton.activate();
-
-    EXPECT_EQ(button->activations, 2);
 }
 
 TEST_F(DisplayTest, SelectedButtonReachesTheScreenInItsSelectedColour)

@@ -19,6 +19,10 @@
 
 // Xlib's macros (None, Status, Bool) would clash with the headers above, so it comes last.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+// After Xlib, for the same reason; the window's GL context tells whether vertical sync is on.
+#include <GL/glx.h>
 
 namespace zp {
 namespace {
@@ -198,6 +202,7 @@ TEST(DisplayManagerStartUp, WithoutAnXDisplayLogsAndReturnsInsteadOfAborting)
     EXPECT_FALSE(display.isStarted());
     EXPECT_EQ(display.drawCh({1, 1}, '#', Color::White), -1);
     display.showFrame(); // nothing to show, and no crash
+    EXPECT_EQ(display.setTitle("Thump"), -1);
 }
 
 TEST(DisplayManagerWithoutWindow, DrawChReturnsMinusOneAndStillReachesTheListener)
@@ -518,6 +523,110 @@ TEST_F(DisplayTest, GameLoopDrawsLayerByLayerSkippingObjectsOutsideTheView)
     EXPECT_EQ(letters, "adbecV ");
     // The frame was shown and the window cleared for the next one.
     EXPECT_EQ(nonBlackPixels(readBackFrame(window())), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's settings, read back from the X server and the window's GL context
+
+::Window nativeHandle(sf::RenderWindow& window)
+{
+#if SFML_VERSION_MAJOR >= 3
+    return window.getNativeHandle();
+#else
+    return window.getSystemHandle();
+#endif
+}
+
+TEST_F(DisplayTest, TheMouseCursorIsHiddenOverTheWindow)
+{
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    int eventBase = 0;
+    int errorBase = 0;
+    ASSERT_TRUE(XFixesQueryExtension(display, &eventBase, &errorBase));
+    const ::Window handle = nativeHandle(window());
+    const auto pointerWindow = [display] {
+        ::Window root = 0;
+        ::Window child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return child;
+    };
+    // Other test programs share the X server and open their windows in the same place: raise
+    // this one, put the pointer on it, and take the cursor only while it is still on top.
+    int opaquePixels = -1;
+    for (int attempt = 0; attempt < 50 && opaquePixels < 0; ++attempt) {
+        XRaiseWindow(display, handle);
+        XWarpPointer(display, 0, handle, 0, 0, 0, 0, 512, 384);
+        XSync(display, False);
+        if (pointerWindow() != handle)
+            continue;
+        XFixesCursorImage* cursor = XFixesGetCursorImage(display);
+        ASSERT_NE(cursor, nullptr);
+        int opaque = 0;
+        for (int i = 0; i < cursor->width * cursor->height; ++i)
+            opaque += (cursor->pixels[i] & 0xff000000ul) != 0 ? 1 : 0;
+        XFree(cursor);
+        if (pointerWindow() == handle)
+            opaquePixels = opaque;
+    }
+    XCloseDisplay(display);
+
+    ASSERT_GE(opaquePixels, 0) << "the pointer never stayed over the window";
+    EXPECT_EQ(opaquePixels, 0);
+}
+
+// The Motif hints SFML gives a window of its default style: title bar, resizable border, close button.
+TEST_F(DisplayTest, TheWindowHasATitleBarAResizableBorderAndACloseButton)
+{
+    constexpr unsigned long kMotifFunctionsAndDecorations = 0x3;
+    constexpr unsigned long kResizeMoveMinimizeMaximizeClose = 0x2 | 0x4 | 0x8 | 0x10 | 0x20;
+    constexpr unsigned long kBorderResizeTitleMenuMinimizeMaximize = 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x40;
+
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const ::Window handle = nativeHandle(window());
+    const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, handle, motifHints, 0, 5, False, AnyPropertyType, &type, &format, &count, &remaining,
+                       &data);
+    std::vector<unsigned long> hints;
+    if (data != nullptr) {
+        const auto* fields = reinterpret_cast<const unsigned long*>(data);
+        hints.assign(fields, fields + count);
+        XFree(data);
+    }
+    XSizeHints size{};
+    long supplied = 0;
+    XGetWMNormalHints(display, handle, &size, &supplied);
+    XCloseDisplay(display);
+
+    ASSERT_EQ(hints.size(), 5u);
+    EXPECT_EQ(hints[0], kMotifFunctionsAndDecorations);
+    EXPECT_EQ(hints[1], kResizeMoveMinimizeMaximizeClose);
+    EXPECT_EQ(hints[2], kBorderResizeTitleMenuMinimizeMaximize);
+    // A window that cannot be resized has its minimum and maximum size pinned to its size.
+    EXPECT_EQ(size.flags & (PMinSize | PMaxSize), 0);
+}
+
+TEST_F(DisplayTest, VerticalSyncIsSwitchedOn)
+{
+    ASSERT_TRUE(window().setActive(true));
+    ::Display* display = glXGetCurrentDisplay();
+    ASSERT_NE(display, nullptr);
+    const std::string extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    // Mesa's software renderer under Xvfb has no swap control at all: SFML then only warns, and
+    // there is nothing to read back.
+    if (extensions.find("GLX_EXT_swap_control ") == std::string::npos)
+        GTEST_SKIP() << "this GL driver cannot synchronise with the display";
+    unsigned int interval = 0;
+    glXQueryDrawable(display, glXGetCurrentDrawable(), GLX_SWAP_INTERVAL_EXT, &interval);
+    EXPECT_EQ(interval, 1u);
 }
 
 } // namespace

@@ -166,6 +166,24 @@ TEST_F(WorldManagerTest, ShutDownDestroysEveryObjectInCreationOrder)
     EXPECT_FALSE(world.isStarted());
 }
 
+// An object scheduled before the shut-down is destroyed by it, once: a later world must not
+// destroy it again.
+TEST_F(WorldManagerTest, ShutDownForgetsTheScheduledDeletions)
+{
+    Probe* doomed = probe("doomed");
+    probe("kept");
+    world.scheduleDeletion(doomed);
+
+    world.shutDown();
+
+    EXPECT_EQ(journal, (Journal{"doomed destroyed", "kept destroyed"}));
+    EXPECT_TRUE(world.getDeletions().isEmpty());
+    ASSERT_EQ(world.startUp(), 0);
+    probe("next");
+    world.update();
+    EXPECT_EQ(journal, (Journal{"doomed destroyed", "kept destroyed"}));
+}
+
 TEST_F(WorldManagerTest, TheThousandAndFirstObjectHasAnIdButIsNotInTheWorld)
 {
     for (int i = 0; i < zp::ObjectList::kMaxObjects; ++i)
@@ -352,6 +370,26 @@ TEST_F(WorldManagerTest, BlockedSolidMoverTriesAgainEveryFrame)
     EXPECT_EQ(mover->getPosition(), (Vector{8.5f, 5.0f}));
     EXPECT_EQ(mover->count(zp::kCollisionEvent), 2);
     EXPECT_EQ(wall->count(zp::kCollisionEvent), 2);
+}
+
+// The first Solid met refuses the move, yet the second still hears of it, as does the mover again.
+TEST_F(WorldManagerTest, SolidMoverMeetingTwoSolidsWarnsBothAndStays)
+{
+    Probe* first = probe("first", {10.0f, 5.0f});
+    Probe* second = probe("second", {10.5f, 5.0f});
+    Probe* mover = probe("mover", {5.0f, 5.0f});
+    mover->setBox({Vector{}, 1.0f, 1.0f});
+
+    EXPECT_EQ(world.tryMove(*mover, {10.0f, 5.0f}), -1);
+
+    EXPECT_EQ(journal,
+              (Journal{"mover zp::collision", "first zp::collision", "mover zp::collision", "second zp::collision"}));
+    ASSERT_EQ(mover->collisions.size(), 2u);
+    EXPECT_EQ(mover->collisions[0].object2, first);
+    EXPECT_EQ(mover->collisions[1].object2, second);
+    ASSERT_EQ(second->collisions.size(), 1u);
+    EXPECT_EQ(second->collisions[0].object1, mover);
+    EXPECT_EQ(mover->getPosition(), (Vector{5.0f, 5.0f}));
 }
 
 TEST_F(WorldManagerTest, EveryOverlapIsReportedInWorldOrderAndTouchingCounts)

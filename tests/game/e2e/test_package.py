@@ -134,6 +134,26 @@ def png_pixels(path):
     return width, height, rows
 
 
+def check_metadata(scratch):
+    """The menu entry passes desktop-file-validate; the metainfo has no AppStream errors. Its
+    warning that the ID is not in reverse-DNS form stays: the project has no domain to name."""
+    desktop = scratch.path("usr/share/applications/thump-tap-jab.desktop")
+    result = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
+    assert result.returncode == 0 and not result.stdout.strip(), f"desktop-file-validate: {result.stdout}"
+    metainfo = scratch.path("usr/share/metainfo/thump-tap-jab.metainfo.xml")
+    result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo], capture_output=True, text=True)
+    issues = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:")]
+    print("appstreamcli:", *issues or ["(nothing to report)"], sep="\n  ")
+    assert not [line for line in issues if line.startswith("E:")], f"AppStream errors: {issues}"
+    assert "<release version=\"" + package_version() + "\"" in open(metainfo, encoding="utf-8").read(), \
+        "the metainfo's release is not the package's version"
+
+
+def package_version():
+    return subprocess.run(["dpkg-deb", "-f", package_file(), "Version"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
 # --- cases -------------------------------------------------------------------------------
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -167,6 +187,9 @@ def contents():
         with open(scratch.path("usr/share/applications/thump-tap-jab.desktop"), encoding="utf-8") as desktop:
             entry = desktop.read().splitlines()
         assert "Icon=thump-tap-jab" in entry and "Exec=thump-tap-jab" in entry, entry
+        check_metadata(scratch)
+        version = subprocess.run([scratch.path(GAME), "--version"], capture_output=True, text=True, timeout=TIMEOUT)
+        assert version.stdout == f"thump-tap-jab {package_version()}\n", f"--version says {version.stdout!r}"
         for size in ICON_SIZES:
             width, height, rows = png_pixels(scratch.path(f"usr/share/icons/hicolor/{size}x{size}/apps/thump-tap-jab.png"))
             assert (width, height) == (size, size), f"the {size}x{size} icon is {width}x{height}"
