@@ -11,7 +11,7 @@ SANITIZE_BUILD ?= $(BUILD)-sanitize
 FUZZ_BUILD     ?= $(BUILD)-fuzz
 FUZZ_SECONDS   ?= 60
 
-.PHONY: all deps configure build sanitize-build fuzz-build format-check play package test bench clean
+.PHONY: all deps configure build sanitize-build fuzz-build format-check play package test bench docs clean
 
 all: build
 
@@ -56,6 +56,10 @@ test: format-check build sanitize-build fuzz-build
 	scripts/run-tests $(BUILD)
 	scripts/run-tests $(SANITIZE_BUILD)
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The engine's HTML reference, from its public headers and docs/engine.md, into $(BUILD)/docs/html.
+docs: configure
+	cmake --build $(BUILD) --target docs
 
 bench: build
 	scripts/run-bench $(BUILD)

@@ -2,11 +2,11 @@
 
 namespace zp {
 
-// Texts shared by several parts of the engine; each is used by value wherever it is needed.
+/// Texts shared by several parts of the engine; each is used by value wherever it is needed.
 inline constexpr const char* kDefaultWindowTitle = "Zephrin";
 inline constexpr const char* kFontFile = "zp-font.ttf";
 inline constexpr const char* kLogFileName = "zephrin.log";
-// The music a level plays under; a scene switch stops and removes it.
+/// The music a level plays under; a scene switch stops and removes it.
 inline constexpr const char* kLevelMusicLabel = "levelMusic";
 
 inline constexpr const char* kUndefinedEvent = "zp::undefined";

@@ -45,7 +45,7 @@ bool isDrawn(const Object& object, const Box& view)
 
 GameManager::GameManager()
 {
-    static SteadyFrameClock steadyClock;
+    static detail::SteadyFrameClock steadyClock;
     frameClock = &steadyClock;
     setType("GameManager");
 }
@@ -59,7 +59,7 @@ GameManager& GameManager::instance()
 int GameManager::startUp()
 {
     // Audio is prepared before the window exists, while the process has a single thread.
-    prepareAudioBackend();
+    detail::prepareAudioBackend();
 
     LogManager& log = LogManager::instance();
     if (log.startUp() != 0 && log.isInUseElsewhere()) {

@@ -4,8 +4,8 @@
 
 namespace zp {
 
-// Base of the engine's singleton managers. Constructors do nothing that can fail;
-// the real work starts in startUp(), whose order GameManager::startUp() fixes.
+/// Base of the engine's singleton managers. Constructors do nothing that can fail;
+/// the real work starts in startUp(), whose order GameManager::startUp() fixes.
 class Manager {
 public:
     virtual ~Manager() = default;

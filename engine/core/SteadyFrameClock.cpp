@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-namespace zp {
+namespace zp::detail {
 
 std::int64_t SteadyFrameClock::nowMicroseconds()
 {
@@ -17,4 +17,4 @@ void SteadyFrameClock::sleepMilliseconds(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-} // namespace zp
+} // namespace zp::detail

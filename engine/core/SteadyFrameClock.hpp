@@ -2,7 +2,7 @@
 
 #include "engine/core/FrameClock.hpp"
 
-namespace zp {
+namespace zp::detail {
 
 // The monotonic clock truncated to milliseconds, and the operating system's sleep.
 class SteadyFrameClock : public FrameClock {
@@ -11,4 +11,4 @@ public:
     void sleepMilliseconds(int milliseconds) override;
 };
 
-} // namespace zp
+} // namespace zp::detail

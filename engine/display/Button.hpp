@@ -5,8 +5,8 @@
 
 namespace zp {
 
-// A text view that can be a menu's current choice. It reads no input itself: its scene's
-// handler moves the selection and activates it.
+/// A text view that can be a menu's current choice. It reads no input itself: its scene's
+/// handler moves the selection and activates it.
 class Button : public ViewObject {
 public:
     Button();
@@ -21,7 +21,7 @@ public:
     bool isSelected() const { return selected; }
 
 protected:
-    // What concrete buttons draw: their colour refreshed from the selection, every frame.
+    /// What concrete buttons draw: their colour refreshed from the selection, every frame.
     int drawInSelectionColor();
 
 private:

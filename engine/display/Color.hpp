@@ -5,7 +5,7 @@
 
 namespace zp {
 
-// The eight colours of the character grid; the sprite file's colour words use the same order.
+/// The eight colours of the character grid; the sprite file's colour words use the same order.
 enum class Color : int {
     Black = 0,
     Red = 1,
@@ -23,7 +23,7 @@ struct ColorRgb {
     std::uint8_t blue;
 };
 
-// How each Color looks on screen, in the enumeration's order.
+/// How each Color looks on screen, in the enumeration's order.
 inline constexpr std::array<ColorRgb, 8> kColorRgb = {{
     {0, 0, 0},
     {255, 0, 0},

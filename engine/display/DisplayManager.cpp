@@ -1,4 +1,5 @@
 #include "engine/display/DisplayManager.hpp"
+#include "engine/display/GlyphBatch.hpp"
 
 #include "engine/core/DataPath.hpp"
 #include "engine/core/EngineConstants.hpp"
@@ -95,7 +96,9 @@ sf::Color toSfmlColor(Color color)
     return kPalette[static_cast<std::size_t>(index)];
 }
 
-DisplayManager::DisplayManager() = default;
+DisplayManager::DisplayManager() : batch(std::make_unique<detail::GlyphBatch>()) {}
+
+DisplayManager::~DisplayManager() = default;
 
 DisplayManager& DisplayManager::instance()
 {
@@ -129,7 +132,7 @@ int DisplayManager::startUp()
 bool DisplayManager::openWindow()
 {
     // Held until SFML has its own connection, so the X server never sees its client count drop to zero.
-    const XDisplayProbe probe;
+    const detail::XDisplayProbe probe;
     if (!probe.reachable())
         return false;
     window = std::make_unique<sf::RenderWindow>();
@@ -159,7 +162,7 @@ void DisplayManager::shutDown()
         window->close();
         window.reset();
     }
-    batch.clear();
+    batch->clear();
     started = false;
 }
 
@@ -194,7 +197,7 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     const float y = cellHeight() * (position.y - corner.y);
 
     if (batching) {
-        batch.add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
+        batch->add(font, characterSize(), {x, y}, ch, toSfmlColor(color));
         return 0;
     }
     sf::Text& glyph = characterText();
@@ -215,7 +218,7 @@ void DisplayManager::setBatching(bool batched)
 void DisplayManager::flushCharacters()
 {
     if (window)
-        batch.flush(*window, font);
+        batch->flush(*window, font);
 }
 
 int DisplayManager::drawText(Vector position, std::string line, Color color)

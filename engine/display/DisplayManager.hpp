@@ -2,7 +2,6 @@
 
 #include "engine/core/Manager.hpp"
 #include "engine/display/Color.hpp"
-#include "engine/display/GlyphBatch.hpp"
 #include "engine/world/Vector.hpp"
 
 #include <SFML/Graphics/Color.hpp>
@@ -17,34 +16,39 @@
 
 namespace zp {
 
-// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
-// coloured characters. Positions are world cells; the view's corner is taken off.
+namespace detail {
+class GlyphBatch;
+}
+
+/// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
+/// coloured characters. Positions are world cells; the view's corner is taken off.
 class DisplayManager : public Manager {
 public:
-    // Sees every drawCh call (position in world cells, character, colour); for tests and tools.
+    /// Sees every drawCh call (position in world cells, character, colour); for tests and tools.
     using DrawListener = std::function<void(Vector, char, Color)>;
 
     static DisplayManager& instance();
+    ~DisplayManager() override;
 
-    // Opens the window and loads the font. -1 without a window, or when the font is missing
-    // (the window then stays open and the manager stays not started).
+    /// Opens the window and loads the font. -1 without a window, or when the font is missing
+    /// (the window then stays open and the manager stays not started).
     int startUp() override;
     void shutDown() override;
 
-    // One character at a world position; -1 without a window.
+    /// One character at a world position; -1 without a window.
     int drawCh(Vector position, char ch, Color color);
-    // A string centred on position.x; always 0.
+    /// A string centred on position.x; always 0.
     int drawText(Vector position, std::string line, Color color);
-    // Presents the frame, then clears the window for the next one.
+    /// Presents the frame, then clears the window for the next one.
     void showFrame();
-    // The window's title; -1 without a window.
+    /// The window's title; -1 without a window.
     int setTitle(const std::string& title);
 
-    // Characters are gathered into one batch and drawn with a single call when the frame is
-    // shown, instead of one draw call each; the picture is the same either way.
+    /// Characters are gathered into one batch and drawn with a single call when the frame is
+    /// shown, instead of one draw call each; the picture is the same either way.
     void setBatching(bool batched);
     bool isBatching() const { return batching; }
-    // Draws the characters gathered so far into the window (showFrame does this itself).
+    /// Draws the characters gathered so far into the window (showFrame does this itself).
     void flushCharacters();
 
     sf::RenderWindow* renderWindow() { return window.get(); }
@@ -56,7 +60,7 @@ public:
     int gridRows() const { return rows; }
     float cellWidth() const { return static_cast<float>(windowWidthPixels) / static_cast<float>(columns); }
     float cellHeight() const { return static_cast<float>(windowHeightPixels) / static_cast<float>(rows); }
-    // Character size for the cell: twice the smaller side, fraction dropped (25 by default).
+    /// Character size for the cell: twice the smaller side, fraction dropped (25 by default).
     unsigned int characterSize() const;
 
     void setDrawListener(DrawListener listener) { drawListener = std::move(listener); }
@@ -79,12 +83,12 @@ private:
     int rows = 24;
     // One text, bound to the font once and reused for every character drawn one by one.
     std::unique_ptr<sf::Text> text;
-    GlyphBatch batch;
+    std::unique_ptr<detail::GlyphBatch> batch;
     bool batching = true;
     DrawListener drawListener;
 };
 
-// The SFML colour of an engine colour; an invalid one is logged and drawn black.
+/// The SFML colour of an engine colour; an invalid one is logged and drawn black.
 sf::Color toSfmlColor(Color color);
 
 } // namespace zp

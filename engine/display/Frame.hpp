@@ -7,7 +7,7 @@
 
 namespace zp {
 
-// One picture of a sprite: rows of characters, row after row from the top.
+/// One picture of a sprite: rows of characters, row after row from the top.
 class Frame {
 public:
     Frame() = default;
@@ -17,7 +17,7 @@ public:
     int getHeight() const { return height; }
     const std::string& getCharacters() const { return characters; }
 
-    // Draws every character, spaces included, centred on position.
+    /// Draws every character, spaces included, centred on position.
     void draw(Vector position, Color color) const;
 
 private:

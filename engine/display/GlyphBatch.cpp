@@ -7,7 +7,7 @@
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 
-namespace zp {
+namespace zp::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ void GlyphBatch::flush(sf::RenderTarget& target, const sf::Font& font)
     translations.clear();
 }
 
-} // namespace zp
+} // namespace zp::detail

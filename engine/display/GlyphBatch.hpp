@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace zp {
+namespace zp::detail {
 
 // A frame's characters as one vertex array of glyph quads, drawn with a single draw call.
 // Each quad is built exactly as sf::Text builds a one-character text of the same font, size
@@ -43,4 +43,4 @@ private:
     unsigned int size = 0;
 };
 
-} // namespace zp
+} // namespace zp::detail

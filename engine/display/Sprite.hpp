@@ -9,11 +9,11 @@
 
 namespace zp {
 
-// Named character art: equally sized frames in one colour. Shared by every object showing
-// it, so the animation state lives in the objects, not here.
+/// Named character art: equally sized frames in one colour. Shared by every object showing
+/// it, so the animation state lives in the objects, not here.
 class Sprite {
 public:
-    // The frame array is allocated once, with this capacity (none when negative), and never grows.
+    /// The frame array is allocated once, with this capacity (none when negative), and never grows.
     explicit Sprite(int capacity);
 
     int getWidth() const { return width; }
@@ -30,10 +30,10 @@ public:
     void setLabel(const std::string& name) { label = name; }
 
     const Frame& getFrame(int index) const { return frames[static_cast<std::size_t>(index)]; }
-    // Logs and drops the frame when the array is full.
+    /// Logs and drops the frame when the array is full.
     int addFrame(const Frame& frame);
 
-    // Draws frame frameIndex centred on position; logs an index outside the frames.
+    /// Draws frame frameIndex centred on position; logs an index outside the frames.
     void draw(int frameIndex, Vector position) const;
 
 private:
@@ -47,8 +47,8 @@ private:
     std::string label;
 };
 
-// One animation step of an object: draws its frame, then advances frameIndex once
-// slowdownCount reaches the sprite's slowdown (-1 freezes it). -1 without a sprite.
+/// One animation step of an object: draws its frame, then advances frameIndex once
+/// slowdownCount reaches the sprite's slowdown (-1 freezes it). -1 without a sprite.
 int drawAnimated(const Sprite* sprite, int& frameIndex, int& slowdownCount, Vector position);
 
 } // namespace zp

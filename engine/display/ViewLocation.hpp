@@ -2,7 +2,7 @@
 
 namespace zp {
 
-// The nine screen anchors of a text view.
+/// The nine screen anchors of a text view.
 enum class ViewLocation : int {
     TopLeft = 0,
     TopCenter = 1,

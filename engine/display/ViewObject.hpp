@@ -8,13 +8,13 @@
 
 namespace zp {
 
-// A text view: a label and optionally a value, anchored on the screen and optionally framed
-// by a border. Its position is measured from the view's corner, so it stays put on screen.
+/// A text view: a label and optionally a value, anchored on the screen and optionally framed
+/// by a border. Its position is measured from the view's corner, so it stays put on screen.
 class ViewObject : public Object {
 public:
     ViewObject();
 
-    // Reacts to "zp::view" events addressed to its label.
+    /// Reacts to "zp::view" events addressed to its label.
     int handleEvent(const Event& event) override;
     int draw() override;
 
@@ -25,15 +25,15 @@ public:
     bool getShowValue() const { return showValue; }
     void setShowValue(bool shown) { showValue = shown; }
     bool getBorder() const { return border; }
-    // A change of border moves the view to keep room for the dashes at the top and bottom rows.
+    /// A change of border moves the view to keep room for the dashes at the top and bottom rows.
     void setBorder(bool framed);
     Color getColor() const { return color; }
     void setColor(Color newColor) { color = newColor; }
     ViewLocation getLocation() const { return location; }
-    // Places the view at an anchor; a value outside the nine is stored without moving it.
+    /// Places the view at an anchor; a value outside the nine is stored without moving it.
     void setLocation(ViewLocation anchor);
 
-    // The characters drawn on the view's own row.
+    /// The characters drawn on the view's own row.
     std::string text() const;
 
 private:

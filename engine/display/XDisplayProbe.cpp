@@ -3,7 +3,7 @@
 // Xlib defines macros such as None and Status, so it stays alone in this file.
 #include <X11/Xlib.h>
 
-namespace zp {
+namespace zp::detail {
 
 XDisplayProbe::XDisplayProbe() : connection(XOpenDisplay(nullptr)) {}
 
@@ -13,4 +13,4 @@ XDisplayProbe::~XDisplayProbe()
         XCloseDisplay(static_cast<::Display*>(connection));
 }
 
-} // namespace zp
+} // namespace zp::detail

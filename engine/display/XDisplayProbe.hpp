@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zp {
+namespace zp::detail {
 
 // SFML aborts the process when it cannot reach an X server, even for a window it only
 // constructs; ask X first so that the failure can be logged instead.
@@ -23,4 +23,4 @@ private:
     void* connection = nullptr;
 };
 
-} // namespace zp
+} // namespace zp::detail

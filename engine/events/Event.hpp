@@ -7,7 +7,7 @@
 
 namespace zp {
 
-// Base of every event: a value recognised by its type name alone.
+/// Base of every event: a value recognised by its type name alone.
 class Event {
 public:
     static constexpr const char* kType = kUndefinedEvent;
@@ -18,9 +18,9 @@ public:
     const std::string& getType() const { return type; }
     bool isA(const char* typeName) const { return type == typeName; }
 
-    // This event as the record E when its type name is E::kType, else null: the one place
-    // where a received event is turned into its record. The name alone decides, so a record
-    // must never take another record's type name.
+    /// This event as the record E when its type name is E::kType, else null: the one place
+    /// where a received event is turned into its record. The name alone decides, so a record
+    /// must never take another record's type name.
     template <typename E> const E* as() const
     {
         static_assert(std::is_base_of_v<Event, E>, "events are records derived from zp::Event");

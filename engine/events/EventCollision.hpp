@@ -7,7 +7,7 @@ namespace zp {
 
 class Object;
 
-// Sent to a moving object and then to the object it would overlap at position.
+/// Sent to a moving object and then to the object it would overlap at position.
 class EventCollision : public Event {
 public:
     static constexpr const char* kType = kCollisionEvent;
@@ -15,8 +15,8 @@ public:
     EventCollision();
 
     Vector position;
-    Object* object1 = nullptr; // the mover
-    Object* object2 = nullptr; // the object it ran into
+    Object* object1 = nullptr; ///< the mover
+    Object* object2 = nullptr; ///< the object it ran into
 };
 
 } // namespace zp

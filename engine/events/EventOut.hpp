@@ -4,7 +4,7 @@
 
 namespace zp {
 
-// Sent to an object whose move took it from inside the world boundary to outside it.
+/// Sent to an object whose move took it from inside the world boundary to outside it.
 class EventOut : public Event {
 public:
     static constexpr const char* kType = kOutEvent;

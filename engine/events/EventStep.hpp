@@ -4,7 +4,7 @@
 
 namespace zp {
 
-// Sent once per frame, after input, with the number of frames completed before it.
+/// Sent once per frame, after input, with the number of frames completed before it.
 class EventStep : public Event {
 public:
     static constexpr const char* kType = kStepEvent;

@@ -6,7 +6,7 @@
 
 namespace zp {
 
-// Addresses the text views labelled tag: adds value to theirs, or replaces it.
+/// Addresses the text views labelled tag: adds value to theirs, or replaces it.
 class EventView : public Event {
 public:
     static constexpr const char* kType = kViewEvent;

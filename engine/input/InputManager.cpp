@@ -211,13 +211,13 @@ void InputManager::pollInput()
         case WindowInput::Kind::FocusLost: focusLost = true; break;
         case WindowInput::Kind::FocusGained: focusLost = false; break;
         case WindowInput::Kind::KeyPressed: {
-            const Key key = toKey(input->key);
+            const Key key = detail::toKey(input->key);
             deliverKey(key, KeyAction::Pressed);
             recordPress(key);
             break;
         }
         case WindowInput::Kind::KeyReleased: {
-            const Key key = toKey(input->key);
+            const Key key = detail::toKey(input->key);
             deliverKey(key, KeyAction::Released);
             recordRelease(key);
             break;

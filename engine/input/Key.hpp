@@ -2,8 +2,8 @@
 
 namespace zp {
 
-// The engine's key codes. Game code compares against these only and never sees SFML's.
-// The digits follow the keyboard's top row: Num1 first, Num0 last.
+/// The engine's key codes. Game code compares against these only and never sees SFML's.
+/// The digits follow the keyboard's top row: Num1 first, Num0 last.
 enum class Key : int {
     Undefined = -1,
     Space = 0,

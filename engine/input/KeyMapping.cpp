@@ -2,7 +2,7 @@
 
 #include <SFML/Config.hpp>
 
-namespace zp {
+namespace zp::detail {
 
 namespace {
 
@@ -67,4 +67,4 @@ Key toKey(SfKey code)
     return singleKey(code);
 }
 
-} // namespace zp
+} // namespace zp::detail

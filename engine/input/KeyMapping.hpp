@@ -4,9 +4,9 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
-namespace zp {
+namespace zp::detail {
 
 // SFML's key code in the engine's terms; Undefined for every key the engine does not know.
 Key toKey(sf::Keyboard::Key code);
 
-} // namespace zp
+} // namespace zp::detail

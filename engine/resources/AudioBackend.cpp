@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace zp {
+namespace zp::detail {
 
 #if SFML_VERSION_MAJOR < 3
 namespace {
@@ -106,4 +106,4 @@ void prepareAudioBackend()
     // SFML 3 (miniaudio) neither spins nor floods without a device: its sounds stay silent.
 }
 
-} // namespace zp
+} // namespace zp::detail

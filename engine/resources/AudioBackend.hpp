@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace zp {
+namespace zp::detail {
 
 // Makes sure audio objects can be created safely on this machine. Without a playback
 // device SFML 2's OpenAL spins and floods standard error, so such machines are switched to
@@ -23,4 +23,4 @@ struct AudioDeclaration {
 // audio output plays, and a WAV file cannot hold more samples than bytes.
 bool declarationFits(const std::filesystem::path& file, const AudioDeclaration& declared);
 
-} // namespace zp
+} // namespace zp::detail

@@ -6,14 +6,14 @@
 
 namespace zp {
 
-// Reads a whole sound file (any format the SFML in use decodes: WAV, OGG Vorbis and FLAC at
-// least) into one channel of float samples, for tools that analyse music rather than play it.
-// The channels are averaged into one. Files whose header declares more than kMaxSeconds of
-// sound, no channels or an impossible sample rate are refused before anything is allocated.
+/// Reads a whole sound file (any format the SFML in use decodes: WAV, OGG Vorbis and FLAC at
+/// least) into one channel of float samples, for tools that analyse music rather than play it.
+/// The channels are averaged into one. Files whose header declares more than kMaxSeconds of
+/// sound, no channels or an impossible sample rate are refused before anything is allocated.
 class AudioFileDecoder {
 public:
     struct MonoAudio {
-        std::vector<float> samples; // -1 to 1
+        std::vector<float> samples; ///< -1 to 1
         unsigned sampleRate = 0;
         double seconds() const { return sampleRate == 0 ? 0.0 : static_cast<double>(samples.size()) / sampleRate; }
     };
@@ -22,11 +22,11 @@ public:
     static constexpr unsigned kMaxSampleRate = 384000;
     static constexpr unsigned kMaxChannels = 8;
 
-    // The file's samples, or nothing with error set to a short reason ("not a sound file this
-    // build can decode").
+    /// The file's samples, or nothing with error set to a short reason ("not a sound file this
+    /// build can decode").
     static std::optional<MonoAudio> decode(const std::string& path, std::string& error);
 
-    // Only the header: the length in seconds the file declares, or nothing with error set.
+    /// Only the header: the length in seconds the file declares, or nothing with error set.
     static std::optional<double> declaredSeconds(const std::string& path, std::string& error);
 };
 

@@ -25,7 +25,7 @@ bool headerFits(const std::filesystem::path& path)
     if (!file.openFromFile(path.string()))
         return false;
 #endif
-    return declarationFits(path, {file.getSampleCount(), file.getChannelCount(), file.getSampleRate()});
+    return detail::declarationFits(path, {file.getSampleCount(), file.getChannelCount(), file.getSampleRate()});
 }
 } // namespace
 

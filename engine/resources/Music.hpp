@@ -6,14 +6,14 @@
 
 namespace zp {
 
-// A long piece streamed from its file while it plays.
+/// A long piece streamed from its file while it plays.
 class Music {
 public:
     Music() = default;
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    // Opening another file replaces the one opened before.
+    /// Opening another file replaces the one opened before.
     int loadMusic(std::string filename);
 
     const std::string& getLabel() const { return label; }
@@ -21,7 +21,7 @@ public:
 
     sf::Music& sfmlMusic() { return music; }
 
-    // Plays the piece once, from the start; a level that outlasts it goes on in silence.
+    /// Plays the piece once, from the start; a level that outlasts it goes on in silence.
     void playOnce();
     void stop() { music.stop(); }
 

@@ -27,7 +27,7 @@ Color colorOfWord(const std::string& word)
 }
 
 // Every row of an accepted sprite must fit in what the reader keeps of a line.
-static_assert(ResourceManager::kMaxFrameCells <= static_cast<long long>(SpriteFileReader::kMaxKeptLength));
+static_assert(ResourceManager::kMaxFrameCells <= static_cast<long long>(detail::SpriteFileReader::kMaxKeptLength));
 
 int reportedLength(std::size_t length)
 {
@@ -65,7 +65,7 @@ bool sizeInRange(int frameCount, int width, int height)
 
 ResourceManager::ResourceManager()
 {
-    prepareAudioBackend(); // before the first SFML audio object
+    detail::prepareAudioBackend(); // before the first SFML audio object
     sounds = std::make_unique<std::array<Sound, kMaxSounds>>();
     for (auto& slot : music)
         slot = std::make_unique<Music>();
@@ -115,7 +115,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
 
 std::unique_ptr<Sprite> ResourceManager::readSpriteFile(const std::string& filename)
 {
-    SpriteFileReader file(filename);
+    detail::SpriteFileReader file(filename);
     if (!file.isGood()) {
         LogManager::instance().logMessage("zp::ResourceManager::loadSprite(): Error: File %s could not be read.",
                                           filename.c_str());

@@ -12,16 +12,16 @@
 
 namespace zp {
 
-// Keeps every sprite, sound and piece of music in fixed tables and hands them out by label
-// (exact comparison, first match wins).
+/// Keeps every sprite, sound and piece of music in fixed tables and hands them out by label
+/// (exact comparison, first match wins).
 class ResourceManager : public Manager {
 public:
     static constexpr int kMaxSprites = 500;
     static constexpr int kMaxSounds = 50;
     static constexpr int kMaxMusic = 50;
-    // Limits on what a sprite file may ask for, so a damaged header cannot demand a huge
-    // allocation. The total matters too: missing rows repeat the file's last line, so a tiny
-    // file could otherwise fill every frame of a large sprite.
+    /// Limits on what a sprite file may ask for, so a damaged header cannot demand a huge
+    /// allocation. The total matters too: missing rows repeat the file's last line, so a tiny
+    /// file could otherwise fill every frame of a large sprite.
     static constexpr int kMaxSpriteFrames = 1 << 16;
     static constexpr long long kMaxFrameCells = 1 << 20;
     static constexpr long long kMaxSpriteCells = 1 << 24;
@@ -30,10 +30,10 @@ public:
 
     // Empties the sprite table; sprites loaded before stay valid, unfound, until shutDown.
     int startUp() override;
-    // Frees the sprites; sounds and music stay loaded.
+    /// Frees the sprites; sounds and music stay loaded.
     void shutDown() override;
 
-    // Reads a sprite file; every format error is logged and nothing is stored.
+    /// Reads a sprite file; every format error is logged and nothing is stored.
     int loadSprite(std::string filename, std::string label);
     Sprite* findSprite(std::string label) const;
 
@@ -41,9 +41,9 @@ public:
     Sound* findSound(std::string label) const;
 
     int loadMusic(std::string filename, std::string label);
-    // Use at once, do not keep: removeMusic reorders the table.
+    /// Use at once, do not keep: removeMusic reorders the table.
     Music* findMusic(std::string label) const;
-    // Drops the first entry with label; later entries keep their own music and label.
+    /// Drops the first entry with label; later entries keep their own music and label.
     int removeMusic(std::string label);
 
     int getSpriteCount() const { return spriteCount; }

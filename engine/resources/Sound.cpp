@@ -32,8 +32,8 @@ bool decodeWhole(const std::filesystem::path& path, sf::SoundBuffer& buffer)
     if (!file.openFromFile(path.string()))
         return false;
 #endif
-    const AudioDeclaration declared{file.getSampleCount(), file.getChannelCount(), file.getSampleRate()};
-    if (!declarationFits(path, declared))
+    const detail::AudioDeclaration declared{file.getSampleCount(), file.getChannelCount(), file.getSampleRate()};
+    if (!detail::declarationFits(path, declared))
         return false;
     std::vector<std::int16_t> samples;
     while (samples.size() < declared.sampleCount) {

@@ -8,8 +8,8 @@
 
 namespace zp {
 
-// A short effect decoded into memory at load, so it starts at once. The SFML sound points
-// into this object's buffer: a loaded Sound must never move.
+/// A short effect decoded into memory at load, so it starts at once. The SFML sound points
+/// into this object's buffer: a loaded Sound must never move.
 class Sound {
 public:
     Sound() = default;
@@ -22,10 +22,10 @@ public:
     const std::string& getLabel() const { return label; }
     void setLabel(const std::string& name) { label = name; }
 
-    // None before a successful load.
+    /// None before a successful load.
     sf::Sound* sfmlSound() { return sound.get(); }
 
-    // Starts the effect once from the beginning; silent when nothing is loaded.
+    /// Starts the effect once from the beginning; silent when nothing is loaded.
     void playOnce();
 
 private:

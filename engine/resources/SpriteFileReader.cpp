@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace zp {
+namespace zp::detail {
 
 SpriteFileReader::SpriteFileReader(const std::string& filename)
 {
@@ -83,4 +83,4 @@ void SpriteFileReader::fail(const char* problem, const std::string& line)
     throw std::invalid_argument(line);
 }
 
-} // namespace zp
+} // namespace zp::detail

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-namespace zp {
+namespace zp::detail {
 
 // Reads a sprite file line by line. A carriage return before the line feed is dropped, so
 // CR LF files read like LF files; a carriage return that ends the file stays in its line.
@@ -36,4 +36,4 @@ private:
     std::size_t lastLength = 0;
 };
 
-} // namespace zp
+} // namespace zp::detail

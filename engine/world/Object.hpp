@@ -12,8 +12,8 @@ namespace zp {
 class Event;
 class Sprite;
 
-// Everything that lives in the world. An object registers itself with the WorldManager
-// when constructed and is owned by it from then on: schedule it for deletion, never delete it.
+/// Everything that lives in the world. An object registers itself with the WorldManager
+/// when constructed and is owned by it from then on: schedule it for deletion, never delete it.
 class Object {
 public:
     static constexpr int kDefaultAltitude = 2;
@@ -24,9 +24,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Ignores every event; derived objects react to the type names they know.
+    /// Ignores every event; derived objects react to the type names they know.
     virtual int handleEvent(const Event& event);
-    // Draws the sprite's current frame and advances its animation; -1 without a sprite.
+    /// Draws the sprite's current frame and advances its animation; -1 without a sprite.
     virtual int draw();
 
     int getId() const { return id; }
@@ -48,9 +48,9 @@ public:
     void setDirection(Vector towards) { direction = towards; }
     float getSpeed() const { return speed; }
     void setSpeed(float cellsPerFrame) { speed = cellsPerFrame; }
-    // Splits a velocity into speed and a unit direction.
+    /// Splits a velocity into speed and a unit direction.
     void setMotion(Vector velocity);
-    // Where the object's motion takes it next frame.
+    /// Where the object's motion takes it next frame.
     Vector nextPosition() const;
 
     Solidity getSolidity() const { return solidity; }
@@ -61,7 +61,7 @@ public:
     }
 
     Sprite* getSprite() const { return sprite; }
-    // Attaches the sprite registered under label and sizes the box to it, centred on the position.
+    /// Attaches the sprite registered under label and sizes the box to it, centred on the position.
     int setSprite(const std::string& label);
 
     int getFrameIndex() const { return frameIndex; }
@@ -76,13 +76,15 @@ public:
         ++geometryChanges;
     }
 
-    // Counts every change, to any object, of what collision searches look at (position, box,
-    // solidity) and of the world's membership; the WorldManager keeps a copy of those while
-    // the count stands still.
-    static std::uint64_t geometryChangeCount() { return geometryChanges; }
-    static void noteGeometryChange() { ++geometryChanges; }
-
 private:
+    // The world keeps a copy of what collision searches look at while this count stands still.
+    friend class WorldManager;
+
+    // Counts every change, to any object, of what collision searches look at (position, box,
+    // solidity) and of the world's membership.
+    static std::uint64_t collisionGeometryChanges() { return geometryChanges; }
+    static void countCollisionGeometryChange() { ++geometryChanges; }
+
     inline static std::uint64_t geometryChanges = 0;
 
     int id = 0;
@@ -98,7 +100,7 @@ private:
     Box box{Vector{}, kDefaultBoxSize, kDefaultBoxSize};
 };
 
-// The object's box placed at where (its own position when where is left out).
+/// The object's box placed at where (its own position when where is left out).
 Box worldBox(const Object& object, Vector where);
 Box worldBox(const Object& object);
 

@@ -6,8 +6,8 @@ namespace zp {
 
 class Object;
 
-// A fixed-capacity list of object pointers, kept by value. It never owns the objects;
-// appending to a full list is silently ignored.
+/// A fixed-capacity list of object pointers, kept by value. It never owns the objects;
+/// appending to a full list is silently ignored.
 class ObjectList {
 public:
     static constexpr int kMaxObjects = 1000;
@@ -17,7 +17,7 @@ public:
     ObjectList& operator=(const ObjectList& other);
 
     void append(Object* object);
-    // Removes the first entry equal to object, keeping the order of the rest.
+    /// Removes the first entry equal to object, keeping the order of the rest.
     void remove(Object* object);
     bool contains(const Object* object) const;
     void clear() { count = 0; }
@@ -26,7 +26,7 @@ public:
     bool isEmpty() const { return count == 0; }
     bool isFull() const { return count == kMaxObjects; }
 
-    // Throws std::out_of_range("Invalid Index") outside 0 to count - 1.
+    /// Throws std::out_of_range("Invalid Index") outside 0 to count - 1.
     Object* operator[](int index) const;
 
     Object* const* begin() const { return items.data(); }

@@ -2,7 +2,7 @@
 
 namespace zp {
 
-// How an object takes part in collisions.
+/// How an object takes part in collisions.
 enum class Solidity : int {
     Solid = 0,      // collides; two Solid objects never overlap by moving
     Permeable = 1,  // collides, but never blocks a move

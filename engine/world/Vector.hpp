@@ -2,7 +2,7 @@
 
 namespace zp {
 
-// A position, direction or velocity in character-grid cells: x grows rightward, y downward.
+/// A position, direction or velocity in character-grid cells: x grows rightward, y downward.
 struct Vector {
     float x = 0.0f;
     float y = 0.0f;

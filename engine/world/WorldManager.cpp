@@ -54,13 +54,13 @@ void WorldManager::shutDown()
 void WorldManager::registerObject(Object* object)
 {
     updates.append(object);
-    Object::noteGeometryChange();
+    Object::countCollisionGeometryChange();
 }
 
 void WorldManager::unregisterObject(Object* object)
 {
     updates.remove(object);
-    Object::noteGeometryChange();
+    Object::countCollisionGeometryChange();
 }
 
 void WorldManager::scheduleDeletion(Object* object)
@@ -129,19 +129,19 @@ void WorldManager::takeCollider(const Object& object, int index) const
 
 void WorldManager::refreshColliders() const
 {
-    if (collidersTaken == Object::geometryChangeCount())
+    if (collidersTaken == Object::collisionGeometryChanges())
         return;
     for (int i = 0; i < updates.getCount(); ++i)
         takeCollider(*updates[i], i);
-    collidersTaken = Object::geometryChangeCount();
+    collidersTaken = Object::collisionGeometryChanges();
 }
 
-void WorldManager::noteMove(const Object& object, int index)
+void WorldManager::refreshMoverCollider(const Object& object, int index)
 {
-    if (collidersTaken + 1 != Object::geometryChangeCount())
+    if (collidersTaken + 1 != Object::collisionGeometryChanges())
         return; // something else changed too: everything is taken again at the next search
     takeCollider(object, index);
-    collidersTaken = Object::geometryChangeCount();
+    collidersTaken = Object::collisionGeometryChanges();
 }
 
 ObjectList WorldManager::findCollisions(const Object& object, Vector where) const
@@ -196,7 +196,7 @@ int WorldManager::tryMoveAt(Object& object, int index, Vector where)
 
     object.setPosition(where);
     if (index >= 0)
-        noteMove(object, index);
+        refreshMoverCollider(object, index);
     if (wasInside && !boxesOverlap(worldBox(object), boundary))
         object.handleEvent(EventOut{});
     return 0;

@@ -14,38 +14,31 @@ namespace zp {
 class Event;
 class Object;
 
-// Owns every object: gives ids, delivers broadcasts, moves and collides objects once per
-// frame and destroys the ones scheduled for deletion at the end of that frame's update.
+/// Owns every object: gives ids, delivers broadcasts, moves and collides objects once per
+/// frame and destroys the ones scheduled for deletion at the end of that frame's update.
 class WorldManager : public Manager {
 public:
     static WorldManager& instance();
 
-    // Boundary and view become the 80 x 24 grid; ids restart at 0.
+    /// Boundary and view become the 80 x 24 grid; ids restart at 0.
     int startUp() override;
-    // Destroys every object still in the world.
+    /// Destroys every object still in the world.
     void shutDown() override;
 
-    // Called only by Object's constructor and destructor.
-    int takeNextId() { return nextId++; }
-    void registerObject(Object* object);
-    void unregisterObject(Object* object);
-
-    // The object stays live until the end of the next update(); scheduling twice deletes once.
+    /// The object stays live until the end of the next update(); scheduling twice deletes once.
     void scheduleDeletion(Object* object);
 
-    // Delivers the event once to every object present when delivery starts, in creation order.
+    /// Delivers the event once to every object present when delivery starts, in creation order.
     void broadcast(const Event& event);
 
     ObjectList objectsWithType(const std::string& wanted) const;
 
-    // Moves every object by its velocity, then destroys the scheduled ones.
+    /// Moves every object by its velocity, then destroys the scheduled ones.
     void update();
 
-    // Moves object to where unless a Solid overlap refuses it; sends collision and out events.
+    /// Moves object to where unless a Solid overlap refuses it; sends collision and out events.
     int tryMove(Object& object, Vector where);
-    // The same, for the object at index of updates, known to the caller.
-    int tryMoveAt(Object& object, int index, Vector where);
-    // The objects that object would overlap at where.
+    /// The objects that object would overlap at where.
     ObjectList findCollisions(const Object& object, Vector where) const;
 
     const ObjectList& getUpdates() const { return updates; }
@@ -56,7 +49,17 @@ public:
     void setView(const Box& shown) { view = shown; }
 
 private:
+    // An object joins the world in its constructor and leaves it in its destructor.
+    friend class Object;
+
     WorldManager() = default;
+
+    int takeNextId() { return nextId++; }
+    void registerObject(Object* object);
+    void unregisterObject(Object* object);
+
+    // tryMove for the object at index of updates, known to the caller.
+    int tryMoveAt(Object& object, int index, Vector where);
 
     // What a collision search needs of the objects of updates, index for index: each one's box
     // at its position, and whether it can be found at all (not Intangible, position on the
@@ -76,7 +79,7 @@ private:
     void takeCollider(const Object& object, int index) const;
     // After a move that was the only change since the colliders were taken, updates the
     // mover's entry alone instead of taking all of them again.
-    void noteMove(const Object& object, int index);
+    void refreshMoverCollider(const Object& object, int index);
 
     ObjectList updates;
     ObjectList deletions;

@@ -78,7 +78,7 @@ class SceneSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zp::prepareAudioBackend(); // switching asks the resource manager, which holds audio objects
+        zp::detail::prepareAudioBackend(); // switching asks the resource manager, which holds audio objects
         log.setTimeSource([] { return zp::TimeOfDay{10, 0, 0, 0}; });
         log.startUp();
         world.startUp();

@@ -10,7 +10,7 @@ namespace {
 // whole milliseconds and never go back.
 TEST(SteadyFrameClock, ReadsWholeMillisecondsThatNeverGoBack)
 {
-    zp::SteadyFrameClock clock;
+    zp::detail::SteadyFrameClock clock;
     std::int64_t previous = clock.nowMicroseconds();
     for (int i = 0; i < 2000; ++i) {
         const std::int64_t now = clock.nowMicroseconds();
@@ -22,7 +22,7 @@ TEST(SteadyFrameClock, ReadsWholeMillisecondsThatNeverGoBack)
 
 TEST(SteadyFrameClock, SleepLastsAtLeastAsLongAsAsked)
 {
-    zp::SteadyFrameClock clock;
+    zp::detail::SteadyFrameClock clock;
     const std::int64_t before = clock.nowMicroseconds();
     clock.sleepMilliseconds(20);
     // A reading truncated to the millisecond may lose up to one of them.

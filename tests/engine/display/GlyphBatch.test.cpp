@@ -148,7 +148,7 @@ TEST_F(DisplayTest, BatchKeepsTheCoveringOrder)
 TEST_F(DisplayTest, BatchDrawsNothingForBlanksAndIsEmptiedByShowingTheFrame)
 {
     DisplayManager& display = DisplayManager::instance();
-    GlyphBatch batch;
+    detail::GlyphBatch batch;
     batch.add(display.getFont(), 25, {0, 0}, ' ', sf::Color::White);
     batch.add(display.getFont(), 25, {0, 0}, '\t', sf::Color::White);
     EXPECT_TRUE(batch.isEmpty());

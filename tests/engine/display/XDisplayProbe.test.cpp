@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace zp {
+namespace zp::detail {
 namespace {
 
 TEST(XDisplayProbe, ReachesTheServerNamedByDisplay)
@@ -36,4 +36,4 @@ TEST(XDisplayProbe, UnreachableServerIsReportedNotFatal)
 }
 
 } // namespace
-} // namespace zp
+} // namespace zp::detail

@@ -85,8 +85,8 @@ Change release(Key key)
 
 TEST(InputManager, HeldListKeepsPressOrderAndEachKeyOnce)
 {
-    const Key keypad5 = zp::toKey(sf::Keyboard::Key::Numpad5);
-    const Key backspace = zp::toKey(sf::Keyboard::Key::Backspace);
+    const Key keypad5 = zp::detail::toKey(sf::Keyboard::Key::Numpad5);
+    const Key backspace = zp::detail::toKey(sf::Keyboard::Key::Backspace);
     const std::vector<HeldCase> cases = {
         {"release in the middle", {press(Key::A), press(Key::B), press(Key::C), release(Key::B)}, {Key::A, Key::C}},
         {"release the first", {press(Key::A), press(Key::B), press(Key::C), release(Key::A)}, {Key::B, Key::C}},

@@ -109,8 +109,8 @@ TEST(KeyMapping, MapsEveryKnownKeyToItsEngineCode)
 {
     for (const Mapping& mapping : kMapped) {
         SCOPED_TRACE(static_cast<int>(mapping.sfml));
-        EXPECT_EQ(mapping.key, zp::toKey(mapping.sfml));
-        EXPECT_EQ(mapping.value, static_cast<int>(zp::toKey(mapping.sfml)));
+        EXPECT_EQ(mapping.key, zp::detail::toKey(mapping.sfml));
+        EXPECT_EQ(mapping.value, static_cast<int>(zp::detail::toKey(mapping.sfml)));
     }
 }
 
@@ -118,7 +118,7 @@ TEST(KeyMapping, MapsEveryOtherKeyToUndefined)
 {
     for (const SfKey code : kUnmapped) {
         SCOPED_TRACE(static_cast<int>(code));
-        EXPECT_EQ(Key::Undefined, zp::toKey(code));
+        EXPECT_EQ(Key::Undefined, zp::detail::toKey(code));
     }
     EXPECT_EQ(-1, static_cast<int>(Key::Undefined));
 }
@@ -143,7 +143,7 @@ TEST(KeyMapping, EveryEngineCodeButUndefinedHasOneSfmlKey)
 {
     std::map<int, int> sources;
     for (int code = static_cast<int>(SfKey::Unknown); code < static_cast<int>(sf::Keyboard::KeyCount); ++code) {
-        const Key key = zp::toKey(static_cast<SfKey>(code));
+        const Key key = zp::detail::toKey(static_cast<SfKey>(code));
         if (key != Key::Undefined)
             ++sources[static_cast<int>(key)];
     }

@@ -256,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTable, ::testing::ValuesIn(kCases),
                              return std::string(testInfo.param.name);
                          });
 
+using detail::SpriteFileReader;
+
 class SpriteFileReaderTest : public ResourceFixture {};
 
 TEST_F(SpriteFileReaderTest, EveryColourWordGivesItsColour)

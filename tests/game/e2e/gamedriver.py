@@ -177,13 +177,16 @@ class Game:
     An installed game is run with binary (its executable), cwd (the folder it starts in, else the
     scratch folder), copy_data=False (no data in the scratch folder), log_path (where it writes
     its log) and env (variables added to its environment).
+    Another program on the engine (an example) is run with binary, run_dir (the data copied
+    into its scratch folder) and title (its window's).
     """
 
     def __init__(self, xserver, omit=(), name="game", binary=None, cwd=None, copy_data=True, log_path=None,
-                 env=None):
+                 env=None, run_dir=None, title=GAME_TITLE):
         self.xserver = xserver
         self.binary = binary or env_path("E2E_GAME")
-        self.run_dir = env_path("E2E_RUN_DIR")
+        self.run_dir = run_dir or env_path("E2E_RUN_DIR")
+        self.title = title
         scratch_root = os.environ.get("E2E_SCRATCH") or tempfile.gettempdir()
         os.makedirs(scratch_root, exist_ok=True)
         self.folder = tempfile.mkdtemp(prefix=name + "-", dir=scratch_root)
@@ -259,12 +262,12 @@ class Game:
         def visible():
             if self.process.poll() is not None:
                 raise DriverError(f"the game ended (status {self.process.returncode}) before its window showed")
-            found = self.xdotool("search", "--onlyvisible", "--name", "^" + re.escape(GAME_TITLE) + "$",
+            found = self.xdotool("search", "--onlyvisible", "--name", "^" + re.escape(self.title) + "$",
                                  check=False)
             ids = found.split()
             return ids[0] if ids else None
         try:
-            return wait_until(visible, timeout, f"a window titled {GAME_TITLE!r}", interval=0.05)
+            return wait_until(visible, timeout, f"a window titled {self.title!r}", interval=0.05)
         except DriverError as error:
             # Say what is there instead: on this private server every window is the game's.
             others = self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split()

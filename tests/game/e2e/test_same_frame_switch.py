@@ -46,7 +46,8 @@ def shaded_pixels(image, box, color):
 def remaining_below(game, total):
     def check(image):
         try:
-            return game.screen.read_hud(image)["remaining"] < total
+            # Only the view asked about: notes streaming over the total's view soon make it unreadable.
+            return game.screen.read_value(image, screen.hud_view("remaining")) < total
         except DriverError:  # a frame caught while the view changes
             return False
     return check
