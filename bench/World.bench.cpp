@@ -1,6 +1,7 @@
 #include "engine/core/LogManager.hpp"
 #include "engine/events/EventStep.hpp"
 #include "engine/world/Object.hpp"
+#include "engine/world/ObjectList.hpp"
 #include "engine/world/WorldManager.hpp"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +55,20 @@ void BM_BroadcastTo1000(benchmark::State& state)
     clearWorld();
 }
 BENCHMARK(BM_BroadcastTo1000);
+
+// The snapshot every broadcast takes, of a world as small as the menu's: a copy of ten entries.
+void BM_SnapshotOfTenObjects(benchmark::State& state)
+{
+    std::vector<Counter> objects(10);
+    zp::ObjectList list;
+    for (Counter& object : objects)
+        list.append(&object);
+    for (auto _ : state) {
+        zp::ObjectList snapshot = list;
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_SnapshotOfTenObjects);
 
 void BM_UpdateOf1000CollidingPermeable(benchmark::State& state)
 {

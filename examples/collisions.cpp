@@ -113,7 +113,7 @@ private:
     void leaveWorld();
 };
 
-class TitleScene : public zp::Scene {
+class TitleScene final : public zp::Scene {
 public:
     static TitleScene& instance()
     {
@@ -131,7 +131,7 @@ private:
     TitleScene() : Scene("Title") {}
 };
 
-class ArenaScene : public zp::Scene {
+class ArenaScene final : public zp::Scene {
 public:
     static ArenaScene& instance()
     {

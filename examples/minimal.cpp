@@ -32,7 +32,7 @@ zp::Vector stepFor(zp::Key key)
 
 class Ship : public zp::Object {
 public:
-    explicit Ship(zp::ViewObject& columnView) : columnView(columnView)
+    explicit Ship(zp::ViewObject& shownIn) : columnView(shownIn)
     {
         setType("Ship");
         setSprite(kShipSprite);

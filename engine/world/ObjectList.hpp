@@ -33,7 +33,9 @@ public:
     Object* const* end() const { return items.data() + count; }
 
 private:
-    std::array<Object*, kMaxObjects> items{};
+    // Entries from count on are never read, so they are left as they are: a copy touches only
+    // the entries in use, not all 1000 slots.
+    std::array<Object*, kMaxObjects> items;
     int count = 0;
 };
 

@@ -21,7 +21,7 @@ bool sharingAllowed()
 // Looks at the cases selected, once the filter is applied and before the first one starts.
 class OneCasePerProcess : public testing::EmptyTestEventListener {
 public:
-    explicit OneCasePerProcess(const char* program) : program(program) {}
+    explicit OneCasePerProcess(const char* programName) : program(programName) {}
 
     void OnTestProgramStart(const testing::UnitTest& unitTest) override
     {

@@ -1,6 +1,8 @@
 // The generated music must carry an audible hit exactly where each note of its level is over
-// its zone: a note with frame count F arrives (F + 89) x 33 ms after the music starts.
+// its zone: a note with frame count F arrives (F + kArrivalDelayFrames) frames after the music starts.
 
+#include "game/LevelLine.hpp"
+#include "game/NoteTiming.hpp"
 #include "tests/tools/OnsetDetector.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -17,12 +19,13 @@
 
 namespace {
 
-constexpr int kArrivalDelayFrames = 89;
-constexpr int kFrameMs = 33;
+using ttj::kArrivalDelayFrames;
+using ttj::kFrameMs;
+using ttj::kMinSameZoneFrames;
+
 constexpr double kOnsetToleranceMs = 10.0;
 constexpr double kShortestLevelS = 60.0;
 constexpr double kLongestLevelS = 120.0;
-constexpr int kMinSameZoneFrames = 10;
 const std::string kRunDir = ZEPHRIN_RUN_DIR;
 
 struct Note {
@@ -47,8 +50,13 @@ Level readLevel(const std::string& name)
     std::ifstream in(kRunDir + "/levels/" + name + ".txt");
     Level level;
     std::getline(in, level.music);
-    for (std::string line; std::getline(in, line);)
-        level.notes.push_back({std::stoi(line.substr(0, 1)), std::stoi(line.substr(2))});
+    // Read as the game reads them; a generated level holds nothing but notes.
+    for (std::string line; std::getline(in, line);) {
+        const ttj::LevelLine parsed = ttj::LevelLine::parse(line);
+        EXPECT_TRUE(parsed.isNote()) << name << ": '" << line << "' " << parsed.faultText();
+        if (parsed.isNote())
+            level.notes.push_back({parsed.zone, parsed.frameCount});
+    }
     return level;
 }
 
