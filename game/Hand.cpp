@@ -18,6 +18,8 @@ Hand::Hand(const std::string& spriteLabel)
 {
     setType(kHandType);
     setAltitude(kHandAltitude);
+    // Solid, so another hand stops it, but it takes no notice of what it meets.
+    setWantsCollisionEvents(false);
     setSprite(spriteLabel);
     setState(HandState::Hidden);
 }

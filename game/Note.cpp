@@ -52,6 +52,8 @@ Note::Note(int zoneNumber) : zone(zoneNumber)
     // No sprite is ever loaded under this label: the note keeps the default box and draws its letter.
     setSprite(kNoteSpriteLabel);
     setSolidity(zp::Solidity::Permeable);
+    // Notes fly through zones, hands and one another without taking notice.
+    setWantsCollisionEvents(false);
     setAltitude(kNoteAltitude);
     const NoteLook look = lookOf(zone);
     color = look.color;

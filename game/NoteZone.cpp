@@ -39,6 +39,8 @@ NoteZone::NoteZone(int zoneNumber, zp::Vector centre) : zone(zoneNumber)
 {
     setType(kZoneType);
     setSolidity(zp::Solidity::Permeable);
+    // A zone finds its notes when its key is pressed, not by their collisions.
+    setWantsCollisionEvents(false);
     setAltitude(kZoneAltitude);
     setPosition(centre);
 

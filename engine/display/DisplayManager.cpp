@@ -163,6 +163,7 @@ void DisplayManager::shutDown()
         window.reset();
     }
     batch->clear();
+    reach.reset(); // the next start-up opens the font again
     started = false;
 }
 
@@ -192,6 +193,9 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     if (!window)
         return -1;
 
+    if (!showsColumn(position.x) || !showsRow(position.y))
+        return 0;
+
     const Vector corner = WorldManager::instance().getView().corner;
     const float x = cellWidth() * (position.x - corner.x);
     const float y = cellHeight() * (position.y - corner.y);
@@ -207,6 +211,30 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     glyph.setPosition({x, y});
     window->draw(glyph);
     return 0;
+}
+
+const detail::GlyphReach& DisplayManager::glyphReach()
+{
+    if (!reach)
+        reach = std::make_unique<detail::GlyphReach>(detail::GlyphBatch::reachOf(font, characterSize()));
+    return *reach;
+}
+
+// A quad ending at or before a window edge covers no pixel's centre inside it.
+bool DisplayManager::showsColumn(float x)
+{
+    if (!window)
+        return true;
+    const float pixel = cellWidth() * (x - WorldManager::instance().getView().corner.x);
+    return pixel + glyphReach().right > 0.0f && pixel + glyphReach().left < static_cast<float>(windowWidthPixels);
+}
+
+bool DisplayManager::showsRow(float y)
+{
+    if (!window)
+        return true;
+    const float pixel = cellHeight() * (y - WorldManager::instance().getView().corner.y);
+    return pixel + glyphReach().bottom > 0.0f && pixel + glyphReach().top < static_cast<float>(windowHeightPixels);
 }
 
 void DisplayManager::setBatching(bool batched)

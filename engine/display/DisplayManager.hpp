@@ -18,7 +18,8 @@ namespace zp {
 
 namespace detail {
 class GlyphBatch;
-}
+struct GlyphReach;
+} // namespace detail
 
 /// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
 /// coloured characters. Positions are world cells; the view's corner is taken off.
@@ -35,8 +36,13 @@ public:
     int startUp() override;
     void shutDown() override;
 
-    /// One character at a world position; -1 without a window.
+    /// One character at a world position; -1 without a window. A character that cannot reach
+    /// the window is left out.
     int drawCh(Vector position, char ch, Color color);
+    /// Whether a character at this world row, or at this column, can put ink in the window: the
+    /// font's glyphs reach a little beyond their cell. Always true without a window.
+    bool showsRow(float y);
+    bool showsColumn(float x);
     /// A string centred on position.x; always 0.
     int drawText(Vector position, std::string line, Color color);
     /// Presents the frame, then clears the window for the next one.
@@ -70,6 +76,8 @@ private:
 
     bool openWindow();
     sf::Text& characterText();
+    // How far the font's glyphs reach around a character's place, found once per font.
+    const detail::GlyphReach& glyphReach();
 
     // The font file's bytes, which the font reads its glyphs from: declared first, so that it
     // outlives the font.
@@ -85,6 +93,7 @@ private:
     std::unique_ptr<sf::Text> text;
     std::unique_ptr<detail::GlyphBatch> batch;
     bool batching = true;
+    std::unique_ptr<detail::GlyphReach> reach;
     DrawListener drawListener;
 };
 

@@ -60,6 +60,12 @@ public:
         ++geometryChanges;
     }
 
+    /// Whether collision events are delivered to this object. Every object gets them unless it
+    /// declares that its handler ignores them; the world then does not deliver them, which saves
+    /// a heap of overlapping objects a million calls a frame. Moves are refused as before.
+    bool wantsCollisionEvents() const { return collisionEvents; }
+    void setWantsCollisionEvents(bool wanted) { collisionEvents = wanted; }
+
     Sprite* getSprite() const { return sprite; }
     /// Attaches the sprite registered under label and sizes the box to it, centred on the position.
     int setSprite(const std::string& label);
@@ -94,6 +100,7 @@ private:
     Vector direction;
     float speed = 0.0f;
     Solidity solidity = Solidity::Solid;
+    bool collisionEvents = true;
     Sprite* sprite = nullptr;
     int frameIndex = 0;
     int slowdownCount = 0;

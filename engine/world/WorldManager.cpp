@@ -1,5 +1,6 @@
 #include "engine/world/WorldManager.hpp"
 
+#include "engine/core/LogManager.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventOut.hpp"
@@ -53,8 +54,29 @@ void WorldManager::shutDown()
 
 void WorldManager::registerObject(Object* object)
 {
+    if (updates.isFull() && !makeRoom()) {
+        LogManager::instance().logMessage("zp::WorldManager::registerObject(): World full, object %d not registered",
+                                          object->getId());
+        return;
+    }
     updates.append(object);
     Object::countCollisionGeometryChange();
+}
+
+// An object scheduled for deletion is destroyed at the end of this frame's update anyway; until
+// then it only takes the rest of the frame's events and moves. Letting the one scheduled last go
+// now gives its place to the new object: a scene's objects find room while the scene it replaces
+// waits for the end of the frame.
+bool WorldManager::makeRoom()
+{
+    for (int i = deletions.getCount() - 1; i >= 0; --i) {
+        if (updates.contains(deletions[i])) {
+            updates.remove(deletions[i]);
+            Object::countCollisionGeometryChange();
+            return true;
+        }
+    }
+    return false;
 }
 
 void WorldManager::unregisterObject(Object* object)
@@ -180,12 +202,16 @@ int WorldManager::tryMoveAt(Object& object, int index, Vector where)
     if (object.getSolidity() != Solidity::Intangible) {
         bool refused = false;
         for (Object* other : findCollisions(object, where)) {
-            EventCollision collision;
-            collision.position = where;
-            collision.object1 = &object;
-            collision.object2 = other;
-            object.handleEvent(collision);
-            other->handleEvent(collision);
+            if (object.wantsCollisionEvents() || other->wantsCollisionEvents()) {
+                EventCollision collision;
+                collision.position = where;
+                collision.object1 = &object;
+                collision.object2 = other;
+                if (object.wantsCollisionEvents())
+                    object.handleEvent(collision);
+                if (other->wantsCollisionEvents())
+                    other->handleEvent(collision);
+            }
             // Read after both handlers: either may have changed its solidity.
             if (object.getSolidity() == Solidity::Solid && other->getSolidity() == Solidity::Solid)
                 refused = true;

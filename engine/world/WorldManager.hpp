@@ -55,8 +55,12 @@ private:
     WorldManager() = default;
 
     int takeNextId() { return nextId++; }
+    // A full world takes a new object in place of one scheduled for deletion, which then leaves
+    // the world at once; with none such, the object is not registered and this is logged.
     void registerObject(Object* object);
     void unregisterObject(Object* object);
+    // Takes the object scheduled for deletion last out of updates; false when there is none.
+    bool makeRoom();
 
     // tryMove for the object at index of updates, known to the caller.
     int tryMoveAt(Object& object, int index, Vector where);

@@ -3,6 +3,7 @@
 #include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
 #include "engine/display/Color.hpp"
+#include "engine/display/GlyphBatch.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/ViewObject.hpp"
 #include "engine/events/EventStep.hpp"
@@ -523,6 +524,54 @@ TEST_F(DisplayTest, GameLoopDrawsLayerByLayerSkippingObjectsOutsideTheView)
     EXPECT_EQ(letters, "adbecV ");
     // The frame was shown and the window cleared for the next one.
     EXPECT_EQ(nonBlackPixels(readBackFrame(window())), 0);
+}
+
+// The edges of the area where a character can show: found by walking out from the grid until
+// the display says no.
+struct EdgePlace {
+    const char* name;
+    Vector position;
+};
+
+std::vector<EdgePlace> firstPlacesThatCannotShow()
+{
+    DisplayManager& display = DisplayManager::instance();
+    constexpr float kStep = 1.0f / 64.0f;
+    float left = 0.0f, right = 79.0f, top = 0.0f, bottom = 23.0f;
+    while (display.showsColumn(left))
+        left -= kStep;
+    while (display.showsColumn(right))
+        right += kStep;
+    while (display.showsRow(top))
+        top -= kStep;
+    while (display.showsRow(bottom))
+        bottom += kStep;
+    return {{"left", {left, 10.0f}}, {"right", {right, 10.0f}}, {"top", {40.0f, top}}, {"bottom", {40.0f, bottom}}};
+}
+
+TEST_F(DisplayTest, CharactersWhereTheDisplayWillNotDrawThemWouldPutNoInkInTheWindow)
+{
+    DisplayManager& display = DisplayManager::instance();
+    for (const EdgePlace& place : firstPlacesThatCannotShow()) {
+        SCOPED_TRACE(place.name);
+        // Every 8-bit character at that place, drawn as the display would have drawn it.
+        detail::GlyphBatch batch;
+        const sf::Vector2f pixel(display.cellWidth() * place.position.x, display.cellHeight() * place.position.y);
+        for (int value = 0; value < 256; ++value)
+            batch.add(display.getFont(), display.characterSize(), pixel, static_cast<char>(value), sf::Color::White);
+        batch.flush(window(), display.getFont());
+        const sf::Image frame = test::readBackFrame(window());
+        EXPECT_EQ(boundsOfColor(frame, sf::Color::White).count, 0);
+        display.showFrame();
+        // The display itself leaves them out.
+        display.drawCh(place.position, '@', Color::White);
+        EXPECT_EQ(boundsOfColor(test::readBackFrame(window()), sf::Color::White).count, 0);
+        display.showFrame();
+    }
+    // Within the window, at the edges, the characters are drawn.
+    display.drawCh({0.0f, 0.0f}, '@', Color::White);
+    display.drawCh({79.0f, 23.0f}, '@', Color::White);
+    EXPECT_GT(boundsOfColor(test::readBackFrame(window()), sf::Color::White).count, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,3 +93,41 @@ TEST_F(FrameTest, FrameShorterThanItsSizeDrawsOnlyTheCharactersItHas)
 
 } // namespace
 } // namespace zp
+
+namespace zp {
+namespace {
+
+using test::DisplayTest;
+using test::DrawRecorder;
+
+using WindowFrameTest = DisplayTest;
+
+// 300 x 200 cells centred on the grid: only the cells that can reach the window are drawn.
+TEST_F(WindowFrameTest, LargeFrameDrawsOnlyTheCellsThatCanShow)
+{
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 200;
+    const Frame frame(kWidth, kHeight, std::string(static_cast<std::size_t>(kWidth * kHeight), '@'));
+    DisplayManager& display = DisplayManager::instance();
+    DrawRecorder recorder;
+    frame.draw({40.0f, 12.0f}, Color::Yellow);
+
+    std::vector<std::vector<int>> drawn(24, std::vector<int>(80, 0));
+    for (const test::DrawnChar& call : recorder.getCalls()) {
+        EXPECT_TRUE(display.showsColumn(call.position.x) && display.showsRow(call.position.y)) << call;
+        const int column = static_cast<int>(call.position.x);
+        const int row = static_cast<int>(call.position.y);
+        if (column >= 0 && column < 80 && row >= 0 && row < 24 && call.position.x == static_cast<float>(column) &&
+            call.position.y == static_cast<float>(row))
+            ++drawn[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 80; ++column)
+            EXPECT_EQ(drawn[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], 1)
+                << "cell (" << column << ", " << row << ")";
+    // A few cells round the grid at most, where a glyph can still reach in.
+    EXPECT_LE(recorder.getCalls().size(), std::size_t{(80 + 8) * (24 + 4)});
+}
+
+} // namespace
+} // namespace zp

@@ -1,13 +1,16 @@
 #include "engine/world/WorldManager.hpp"
 #include "engine/core/EngineConstants.hpp"
+#include "engine/core/LogManager.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventStep.hpp"
 #include "engine/world/Object.hpp"
 
 #include "support/Printers.hpp"
+#include "support/ScratchDirectory.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -212,6 +215,83 @@ TEST_F(WorldManagerTest, TheThousandAndFirstObjectHasAnIdButIsNotInTheWorld)
     EXPECT_TRUE(world.getUpdates().contains(late));
 }
 
+// The log's lines, without their time stamps.
+std::vector<std::string> logLines()
+{
+    constexpr std::size_t kStampLength = 15;
+    std::ifstream in(zp::kLogFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.size() >= kStampLength ? line.substr(kStampLength) : line);
+    return lines;
+}
+
+class FullWorldTest : public WorldManagerTest {
+protected:
+    void SetUp() override
+    {
+        WorldManagerTest::SetUp();
+        zp::LogManager::instance().startUp();
+    }
+    void TearDown() override
+    {
+        WorldManagerTest::TearDown();
+        zp::LogManager::instance().shutDown();
+    }
+
+    // 1000 objects; the first named ones are probes.
+    std::vector<Probe*> fill(int probes)
+    {
+        std::vector<Probe*> made;
+        for (int i = 0; i < probes; ++i)
+            made.push_back(probe("p" + std::to_string(i), {1.0f, 1.0f}, Solidity::Intangible));
+        while (world.getUpdates().getCount() < zp::ObjectList::kMaxObjects)
+            new Object;
+        return made;
+    }
+
+    zp::test::ScratchDirectory scratch;
+};
+
+TEST_F(FullWorldTest, ObjectThatFindsNoRoomIsLogged)
+{
+    fill(0);
+    std::unique_ptr<Object> extra(new Object);
+    EXPECT_FALSE(world.getUpdates().contains(extra.get()));
+    std::unique_ptr<Object> another(new Object);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"zp::WorldManager::registerObject(): World full, object 1000 "
+                                                    "not registered",
+                                                    "zp::WorldManager::registerObject(): World full, object 1001 "
+                                                    "not registered"}));
+}
+
+TEST_F(FullWorldTest, NewObjectTakesThePlaceOfTheObjectScheduledLast)
+{
+    const std::vector<Probe*> probes = fill(3);
+    world.scheduleDeletion(probes[0]);
+    world.scheduleDeletion(probes[2]);
+    world.scheduleDeletion(probes[1]);
+
+    Probe* first = probe("first");
+    Probe* second = probe("second");
+    EXPECT_TRUE(world.getUpdates().contains(first));
+    EXPECT_TRUE(world.getUpdates().contains(second));
+    // p1 and then p2 left the world at once; p0, scheduled first, stays to the end of the frame.
+    EXPECT_FALSE(world.getUpdates().contains(probes[1]));
+    EXPECT_FALSE(world.getUpdates().contains(probes[2]));
+    EXPECT_TRUE(world.getUpdates().contains(probes[0]));
+    EXPECT_EQ(world.getUpdates().getCount(), zp::ObjectList::kMaxObjects);
+
+    broadcastStep();
+    EXPECT_EQ(journal, (Journal{"p0 zp::step", "first zp::step", "second zp::step"}));
+    journal.clear();
+    world.update();
+    // Each is still destroyed once, in scheduling order, at the end of the update.
+    EXPECT_EQ(journal, (Journal{"p0 destroyed", "p2 destroyed", "p1 destroyed"}));
+    EXPECT_EQ(world.getUpdates().getCount(), zp::ObjectList::kMaxObjects - 1);
+    EXPECT_TRUE(logLines().empty());
+}
+
 TEST_F(WorldManagerTest, ObjectsWithTypeMatchesExactlyInWorldOrder)
 {
     Probe* first = probe("first");
@@ -410,6 +490,74 @@ TEST_F(WorldManagerTest, EveryOverlapIsReportedInWorldOrderAndTouchingCounts)
     EXPECT_EQ(mover->collisions[0].object2, left);
     EXPECT_EQ(mover->collisions[1].object2, edge);
     EXPECT_EQ(mover->collisions[2].object2, below);
+}
+
+TEST_F(WorldManagerTest, ObjectsIgnoringCollisionsGetNoneAndTheOthersGetTheSameEvents)
+{
+    struct Case {
+        const char* name;
+        bool moverWants;
+        bool edgeWants;
+        Journal seen;
+    };
+    const std::vector<Case> cases = {
+        {"all listen",
+         true,
+         true,
+         {"mover zp::collision", "left zp::collision", "mover zp::collision", "edge zp::collision",
+          "mover zp::collision", "below zp::collision"}},
+        {"edge ignores",
+         true,
+         false,
+         {"mover zp::collision", "left zp::collision", "mover zp::collision", "mover zp::collision",
+          "below zp::collision"}},
+        {"mover ignores", false, true, {"left zp::collision", "edge zp::collision", "below zp::collision"}},
+        {"both ignore", false, false, {"left zp::collision", "below zp::collision"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Probe* left = probe("left", {9.5f, 5.0f}, Solidity::Permeable);
+        Probe* edge = probe("edge", {11.0f, 5.0f}, Solidity::Permeable);
+        Probe* below = probe("below", {10.5f, 6.0f}, Solidity::Permeable);
+        Probe* mover = probe("mover", {5.0f, 5.0f});
+        mover->setBox({Vector{}, 1.0f, 1.0f});
+        mover->setWantsCollisionEvents(c.moverWants);
+        edge->setWantsCollisionEvents(c.edgeWants);
+
+        EXPECT_EQ(world.tryMove(*mover, {10.0f, 5.0f}), 0);
+
+        EXPECT_EQ(journal, c.seen);
+        // Those that listen get the events they always got.
+        for (const Probe* other : {left, edge, below}) {
+            if (!other->wantsCollisionEvents())
+                continue;
+            ASSERT_EQ(other->collisions.size(), 1u);
+            EXPECT_EQ(other->collisions[0].object1, mover);
+            EXPECT_EQ(other->collisions[0].object2, other);
+            EXPECT_EQ(other->collisions[0].position, (Vector{10.0f, 5.0f}));
+        }
+        if (c.moverWants) {
+            ASSERT_EQ(mover->collisions.size(), 3u);
+            EXPECT_EQ(mover->collisions[1].object2, edge);
+        }
+        for (Object* made : {static_cast<Object*>(left), static_cast<Object*>(edge), static_cast<Object*>(below),
+                             static_cast<Object*>(mover)})
+            world.scheduleDeletion(made);
+        world.update();
+    }
+}
+
+TEST_F(WorldManagerTest, SolidPairIgnoringCollisionsStillRefusesTheMove)
+{
+    Probe* wall = probe("wall", {10.0f, 5.0f});
+    Probe* mover = probe("mover", {8.0f, 5.0f});
+    wall->setWantsCollisionEvents(false);
+    mover->setWantsCollisionEvents(false);
+
+    EXPECT_EQ(world.tryMove(*mover, {9.5f, 5.0f}), -1);
+    EXPECT_EQ(mover->getPosition(), (Vector{8.0f, 5.0f}));
+    EXPECT_TRUE(journal.empty());
 }
 
 struct GridCase {

@@ -22,9 +22,9 @@ TIMEOUT = 10
 # Two notes a frame, round the four zones: a note over every zone in every frame, and notes
 # leaving the world in most frames.
 NOTE_FRAMES = 600
-# The new level's first notes reach their zones 85 frames after it starts: its HUD is read well
-# before that.
-NEW_LEVEL_LOOK = 30 * FRAME_SECONDS
+# The new level's first notes reach their zones 85 frames after it starts: its screen is taken
+# well before that.
+SETTLE = 8 * FRAME_SECONDS
 # Zone 1's sprite (" E ", white) on its cell at (80 / 6, 15), in window pixels.
 ZONE1_BOX = (160, 478, 200, 515)
 
@@ -44,11 +44,11 @@ def shaded_pixels(image, box, color):
 
 
 def remaining_below(game, total):
+    # Only the remaining count: the stream of zone 1's green notes crosses the total's view.
     def check(image):
         try:
-            # Only the view asked about: notes streaming over the total's view soon make it unreadable.
             return game.screen.read_value(image, screen.hud_view("remaining")) < total
-        except DriverError:  # a frame caught while the view changes
+        except DriverError:  # a frame caught while the view changes, or a note over it
             return False
     return check
 
@@ -79,25 +79,25 @@ def main():
             game.xdotool("key", "Escape", "space", "space", "f")
         finally:
             os.kill(game.process.pid, signal.SIGCONT)
-        time.sleep(NEW_LEVEL_LOOK)
-        image = game.grab()
-        try:
-            hud = game.screen.read_hud(image)
-        except DriverError as error:
-            image.save_png(game.data_file("last-screen.png"))
-            raise DriverError(f"the new level's HUD cannot be read: {error}") from None
-        print(f"HUD of the new level: {hud}")
-        assert hud == {"score": 0, "remaining": total, "total": total}, \
-            f"the new level shows {hud} before any of its notes could arrive: it counted the old level's notes"
-
+        # One look, soon enough that none of the new level's notes is near a zone yet: E let go
+        # a few frames after the switch, the picture taken a few frames later.
+        time.sleep(SETTLE)
         game.xdotool("keyup", "e")
-        time.sleep(5 * FRAME_SECONDS)
+        time.sleep(SETTLE)
         image = game.grab()
+
         red = shaded_pixels(image, ZONE1_BOX, "red")
         white = shaded_pixels(image, ZONE1_BOX, "white")
         print(f"zone 1 after E is let go: {red} red pixels, {white} white")
-        if red > 0 or white == 0:
+        try:
+            hud = game.screen.read_hud(image)
+        except DriverError as error:
+            hud = str(error)
+        print(f"HUD of the new level: {hud}")
+        if hud != {"score": 0, "remaining": total, "total": total} or red > 0 or white == 0:
             image.save_png(game.data_file("last-screen.png"))
+        assert hud == {"score": 0, "remaining": total, "total": total}, \
+            f"the new level shows {hud} before any of its notes could arrive: it counted the old level's notes"
         assert red == 0 and white > 0, f"zone 1 shows {red} red and {white} white pixels once E is up: " \
             "it should rest in its sprite's white"
 
