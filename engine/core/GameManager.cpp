@@ -14,6 +14,8 @@
 #include "engine/world/WorldManager.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zp {
 
@@ -24,6 +26,15 @@ constexpr int kHighestAltitude = 4;
 int millisecondsBetween(std::int64_t startMicroseconds, std::int64_t endMicroseconds)
 {
     return static_cast<int>((endMicroseconds - startMicroseconds) / 1000);
+}
+
+void reportNoDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr)
+        std::fprintf(stderr, "Could not open a window: no usable display (DISPLAY is not set).\n");
+    else
+        std::fprintf(stderr, "Could not open a window: no usable display (DISPLAY is \"%s\").\n", display);
 }
 
 bool isDrawn(const Object& object, const Box& view)
@@ -52,7 +63,12 @@ int GameManager::startUp()
     detail::prepareAudioBackend();
 
     LogManager& log = LogManager::instance();
-    log.startUp();
+    if (log.startUp() != 0 && log.isInUseElsewhere()) {
+        // The other process's log is left alone, and no second window opens.
+        std::fprintf(stderr, "This folder is in use by another instance: its log file %s is locked.\n",
+                     log.getFilePath().c_str());
+        return -1;
+    }
     log.logMessage("zp::GameManager::startUp(): Started Log Manager");
     frameTime = kFrameTimeMs;
     DisplayManager::instance().startUp();
@@ -65,6 +81,11 @@ int GameManager::startUp()
     log.logMessage("zp::GameManager::startUp(): Started World Manager");
     gameOver = false;
     started = true;
+    if (DisplayManager::instance().renderWindow() == nullptr) {
+        // Without a window nothing could ever end the loop.
+        reportNoDisplay();
+        return -1;
+    }
     return 0;
 }
 
