@@ -17,8 +17,7 @@ namespace zp {
 
 namespace detail {
 class GlyphBatch;
-struct GlyphReach;
-} // namespace detail
+}
 
 /// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
 /// coloured characters. Positions are world cells; the view's corner is taken off.
@@ -75,8 +74,6 @@ private:
 
     bool openWindow();
     sf::Text& characterText();
-    // How far the font's glyphs reach around a character's place, found once per font.
-    const detail::GlyphReach& glyphReach();
 
     sf::Font font;
     std::unique_ptr<sf::RenderWindow> window;
@@ -89,7 +86,6 @@ private:
     std::unique_ptr<sf::Text> text;
     std::unique_ptr<detail::GlyphBatch> batch;
     bool batching = true;
-    std::unique_ptr<detail::GlyphReach> reach;
     DrawListener drawListener;
 };
 
