@@ -180,10 +180,8 @@ public:
 
 void StrayBall::leaveWorld()
 {
-    // Never delete an object yourself: the world does, at the end of this frame's update. An
-    // object that goes before its scene does leaves the scene's list first, or unloading the
-    // scene would schedule it a second time, after it is gone.
-    ArenaScene::instance().removeObject(this);
+    // Never delete an object yourself: the world does, at the end of this frame's update, and
+    // the object leaves its scene's list as it goes.
     zp::WorldManager::instance().scheduleDeletion(this);
 }
 

@@ -136,6 +136,20 @@ TEST_F(SceneSwitchTest, SwitchingSchedulesTheOldObjectsAndLoadsTheNewScene)
     EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(SceneSwitchTest, AnObjectDeletedWhileItsSceneIsLoadedLeavesTheScenesList)
+{
+    game.switchToScene(menu);
+    const std::vector<zp::Object*> listed = menu.objectsNow();
+    world.scheduleDeletion(listed[0]);
+    world.update();
+    EXPECT_EQ(menu.objectsNow(), std::vector<zp::Object*>{listed[1]});
+
+    // The unload schedules only what is left, so nothing is deleted twice.
+    game.switchToScene(levels);
+    world.update();
+    EXPECT_EQ(journal, (Journal{"Menu0 destroyed", "Menu1 destroyed"}));
+}
+
 TEST_F(SceneSwitchTest, SwitchingToTheCurrentSceneIsRefusedSilently)
 {
     game.switchToScene(menu);
