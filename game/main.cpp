@@ -5,7 +5,8 @@
 
 #include <iostream>
 
-// Without arguments the game plays; once it has been played it always ends with status 0.
+// Without arguments the game plays. Once played it ends with status 0, or with 1 when it
+// cannot run at all (no display, or another instance using its log): standard error says why.
 int main(int argc, char* argv[])
 {
     const ttj::CommandLine commandLine(argc, argv);
@@ -16,7 +17,10 @@ int main(int argc, char* argv[])
     location.prepare(std::cerr);
 
     zp::GameManager& game = zp::GameManager::instance();
-    game.startUp();
+    if (game.startUp() != 0) {
+        game.shutDown();
+        return 1;
+    }
     location.reportLogFile(std::cerr);
     ttj::startGame();
     game.run();

@@ -13,6 +13,9 @@
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/WorldManager.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zp {
 
 namespace {
@@ -22,6 +25,15 @@ constexpr int kHighestAltitude = 4;
 int millisecondsBetween(std::int64_t startMicroseconds, std::int64_t endMicroseconds)
 {
     return static_cast<int>((endMicroseconds - startMicroseconds) / 1000);
+}
+
+void reportNoDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr)
+        std::fprintf(stderr, "Could not open a window: no usable display (DISPLAY is not set).\n");
+    else
+        std::fprintf(stderr, "Could not open a window: no usable display (DISPLAY is \"%s\").\n", display);
 }
 
 bool isDrawn(const Object& object, const Box& view)
@@ -50,7 +62,12 @@ int GameManager::startUp()
     detail::prepareAudioBackend();
 
     LogManager& log = LogManager::instance();
-    log.startUp();
+    if (log.startUp() != 0 && log.isInUseElsewhere()) {
+        // The other process's log is left alone, and no second window opens.
+        std::fprintf(stderr, "This folder is in use by another instance: its log file %s is locked.\n",
+                     log.getFilePath().c_str());
+        return -1;
+    }
     log.logMessage("zp::GameManager::startUp(): Started Log Manager");
     frameTime = kFrameTimeMs;
     DisplayManager::instance().startUp();
@@ -63,6 +80,11 @@ int GameManager::startUp()
     log.logMessage("zp::GameManager::startUp(): Started World Manager");
     gameOver = false;
     started = true;
+    if (DisplayManager::instance().renderWindow() == nullptr) {
+        // Without a window nothing could ever end the loop.
+        reportNoDisplay();
+        return -1;
+    }
     return 0;
 }
 

@@ -18,7 +18,9 @@ public:
 
     static GameManager& instance();
 
-    /// Starts the log, display, input, resource and world managers, in that order.
+    /// Starts the log, display, input, resource and world managers, in that order. -1, with the
+    /// reason on standard error, when the game cannot run: another process holds the log (then
+    /// nothing is started), or no window could be opened (then everything else is started).
     int startUp() override;
     /// The reverse of startUp. Nothing in the game calls it: the process simply ends.
     void shutDown() override;

@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace zp {
 
@@ -34,16 +37,33 @@ sf::VideoMode videoMode(unsigned int width, unsigned int height)
 #endif
 }
 
-bool openFont(sf::Font& font, const std::filesystem::path& path)
+// The whole file, or nothing when it cannot be read.
+std::vector<char> readWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        bytes.clear();
+    return bytes;
+}
+
+// The font is read into memory once: FreeType maps a file it opens itself, and a file changed
+// or cut short while the game runs would then spoil every glyph not yet drawn, or crash.
+bool openFont(sf::Font& font, std::vector<char>& bytes, const std::filesystem::path& path)
 {
     // FreeType would wait for ever on a pipe: only a regular file is opened.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return false;
+    std::vector<char> fresh = readWholeFile(path);
+    if (fresh.empty())
+        return false;
+    font = sf::Font(); // lets go of the bytes it read from before they are replaced
+    bytes = std::move(fresh);
 #if SFML_VERSION_MAJOR >= 3
-    return font.openFromFile(path);
+    return font.openFromMemory(bytes.data(), bytes.size());
 #else
-    return font.loadFromFile(path.string());
+    return font.loadFromMemory(bytes.data(), bytes.size());
 #endif
 }
 
@@ -104,7 +124,7 @@ int DisplayManager::startUp()
     // like every later one, which showFrame clears.
     window->clear(backgroundColor);
 
-    if (!openFont(font, dataPath(kFontFile))) {
+    if (!openFont(font, fontBytes, dataPath(kFontFile))) {
         LogManager::instance().logMessage("zp::DisplayManager::startUp(): Could not open font file %s", kFontFile);
         return -1;
     }

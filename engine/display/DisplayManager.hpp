@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zp {
 
@@ -75,6 +76,9 @@ private:
     bool openWindow();
     sf::Text& characterText();
 
+    // The font file's bytes, which the font reads its glyphs from: declared first, so that it
+    // outlives the font.
+    std::vector<char> fontBytes;
     sf::Font font;
     std::unique_ptr<sf::RenderWindow> window;
     sf::Color backgroundColor{0, 0, 0, 255};

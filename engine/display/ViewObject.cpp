@@ -5,6 +5,8 @@
 #include "engine/events/EventView.hpp"
 #include "engine/world/WorldManager.hpp"
 
+#include <limits>
+
 namespace zp {
 
 namespace {
@@ -18,6 +20,15 @@ float rowFor(int row, bool border, float viewHeight)
     case 1: return viewHeight / 2.0f;
     default: return border ? viewHeight - 2.0f : viewHeight - 1.0f;
     }
+}
+
+// A count pushed past the int range stops at its end instead of wrapping round.
+int saturatingSum(int a, int b)
+{
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 } // namespace
 
@@ -59,7 +70,7 @@ int ViewObject::handleEvent(const Event& event)
     const auto* view = event.as<EventView>();
     if (view == nullptr || view->tag != label)
         return 0;
-    value = view->delta ? value + view->value : view->value;
+    value = view->delta ? saturatingSum(value, view->value) : view->value;
     return 0;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // One window event in the terms the engine uses, whatever SFML version delivered it.
 struct WindowInput {
-    enum class Kind { Closed, KeyPressed, KeyReleased, MousePressed, MouseMoved };
+    enum class Kind { Closed, FocusLost, FocusGained, KeyPressed, KeyReleased, MousePressed, MouseMoved };
     Kind kind = Kind::Closed;
     sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
     sf::Mouse::Button button = sf::Mouse::Button::Left;
@@ -38,6 +38,10 @@ std::optional<WindowInput> nextInput(sf::Window& window)
         WindowInput input;
         if (event->is<sf::Event::Closed>()) {
             input.kind = WindowInput::Kind::Closed;
+        } else if (event->is<sf::Event::FocusLost>()) {
+            input.kind = WindowInput::Kind::FocusLost;
+        } else if (event->is<sf::Event::FocusGained>()) {
+            input.kind = WindowInput::Kind::FocusGained;
         } else if (const auto* press = event->getIf<sf::Event::KeyPressed>()) {
             input.kind = WindowInput::Kind::KeyPressed;
             input.key = press->code;
@@ -71,6 +75,8 @@ std::optional<WindowInput> nextInput(sf::Window& window)
         WindowInput input;
         switch (event.type) {
         case sf::Event::Closed: input.kind = WindowInput::Kind::Closed; break;
+        case sf::Event::LostFocus: input.kind = WindowInput::Kind::FocusLost; break;
+        case sf::Event::GainedFocus: input.kind = WindowInput::Kind::FocusGained; break;
         case sf::Event::KeyPressed:
             input.kind = WindowInput::Kind::KeyPressed;
             input.key = event.key.code;
@@ -182,14 +188,28 @@ void InputManager::recordRelease(Key key)
     --heldKeyCount;
 }
 
+void InputManager::releaseHeldKeys()
+{
+    while (heldKeyCount > 0) {
+        const Key key = heldKeys[0];
+        deliverKey(key, KeyAction::Released);
+        recordRelease(key);
+    }
+}
+
 void InputManager::pollInput()
 {
     sf::RenderWindow* window = DisplayManager::instance().renderWindow();
     if (window == nullptr)
         return;
+    // The focus moving within the window (a focus set on it directly, say) comes as a loss and
+    // a gain together: only a loss still standing when the queue is drained counts.
+    bool focusLost = false;
     while (const std::optional<WindowInput> input = nextInput(*window)) {
         switch (input->kind) {
         case WindowInput::Kind::Closed: GameManager::instance().setGameOver(true); break;
+        case WindowInput::Kind::FocusLost: focusLost = true; break;
+        case WindowInput::Kind::FocusGained: focusLost = false; break;
         case WindowInput::Kind::KeyPressed: {
             const Key key = detail::toKey(input->key);
             deliverKey(key, KeyAction::Pressed);
@@ -213,6 +233,8 @@ void InputManager::pollInput()
             break;
         }
     }
+    if (focusLost)
+        releaseHeldKeys();
 }
 
 } // namespace zp

@@ -19,8 +19,13 @@ public:
     int startUp() override;
     void shutDown() override;
 
-    /// Drains every pending window event, delivering each before fetching the next.
+    /// Drains every pending window event, delivering each before fetching the next. When the
+    /// window has lost the focus, the keys held are released after them: their real releases
+    /// would go to another window.
     void pollInput();
+
+    /// Delivers a Released event for every held key, in list order, and empties the list.
+    void releaseHeldKeys();
 
     int getHeldKeyCount() const { return heldKeyCount; }
     Key getHeldKey(int index) const { return heldKeys[static_cast<std::size_t>(index)]; }

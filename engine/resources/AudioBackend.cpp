@@ -2,6 +2,11 @@
 
 #include <SFML/Config.hpp>
 
+#include <array>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
 #if SFML_VERSION_MAJOR < 3
 #include <chrono>
 #include <cstdlib>
@@ -59,6 +64,34 @@ bool playbackDeviceOpens()
 
 } // namespace
 #endif
+
+namespace {
+// The most channels SFML can play, and the highest sample rate audio hardware offers.
+constexpr unsigned int kMaxChannels = 8;
+constexpr unsigned int kMaxSampleRate = 384000;
+
+// "RIFF", a size, "WAVE": PCM samples follow, each of at least one byte.
+bool isWaveFile(const std::filesystem::path& file)
+{
+    std::array<char, 12> start{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return in && std::string_view(start.data(), 4) == "RIFF" && std::string_view(start.data() + 8, 4) == "WAVE";
+}
+} // namespace
+
+bool declarationFits(const std::filesystem::path& file, const AudioDeclaration& declared)
+{
+    if (declared.channelCount == 0 || declared.channelCount > kMaxChannels)
+        return false;
+    if (declared.sampleRate == 0 || declared.sampleRate > kMaxSampleRate)
+        return false;
+    if (!isWaveFile(file))
+        return true; // compressed: only decoding tells how much it holds
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return !error && declared.sampleCount <= bytes;
+}
 
 void prepareAudioBackend()
 {

@@ -79,6 +79,9 @@ ResourceManager& ResourceManager::instance()
 
 int ResourceManager::startUp()
 {
+    for (int i = 0; i < spriteCount; ++i)
+        if (auto& sprite = sprites[static_cast<std::size_t>(i)])
+            retiredSprites.push_back(std::move(sprite));
     spriteCount = 0;
     started = true;
     return 0;
@@ -89,6 +92,7 @@ void ResourceManager::shutDown()
     for (int i = 0; i < spriteCount; ++i)
         sprites[static_cast<std::size_t>(i)].reset();
     spriteCount = 0;
+    retiredSprites.clear();
     started = false;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zp {
 
@@ -27,6 +28,7 @@ public:
 
     static ResourceManager& instance();
 
+    // Empties the sprite table; sprites loaded before stay valid, unfound, until shutDown.
     int startUp() override;
     /// Frees the sprites; sounds and music stay loaded.
     void shutDown() override;
@@ -55,6 +57,9 @@ private:
 
     std::array<std::unique_ptr<Sprite>, kMaxSprites> sprites;
     int spriteCount = 0;
+    // Sprites of an earlier startUp, no longer found but perhaps still held by objects: a
+    // sprite pointer stays valid until shutDown.
+    std::vector<std::unique_ptr<Sprite>> retiredSprites;
     // Slots are made once and never move: SFML keeps pointers into a loaded Sound, and a
     // playing Music must not be moved, so removeMusic reorders the owning pointers instead.
     std::unique_ptr<std::array<Sound, kMaxSounds>> sounds;

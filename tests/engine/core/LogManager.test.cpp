@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +147,91 @@ TEST_F(LogManagerTest, StartUpReportsAFileThatCannotBeOpened)
     log.logMessage("dropped");
     log.shutDown();
     EXPECT_TRUE(std::filesystem::is_empty(kLogFile));
+}
+
+TEST_F(LogManagerTest, AFileLockedByAnotherWriterIsLeftAsItIs)
+{
+    {
+        std::ofstream other(kLogFile);
+        other << "10:00:00.000 | the other game\n";
+    }
+    // A lock on another open file of the same name conflicts as another process's would.
+    const int other = ::open(kLogFile, O_WRONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_TRUE(log.isInUseElsewhere());
+    log.logMessage("dropped");
+    EXPECT_EQ(readAll(kLogFile), "10:00:00.000 | the other game\n");
+
+    ::close(other);
+    EXPECT_EQ(log.startUp(), 0);
+    EXPECT_FALSE(log.isInUseElsewhere());
+    log.logMessage("ours now");
+    EXPECT_EQ(readAll(kLogFile), "09:05:03.042 | ours now\n");
+}
+
+TEST_F(LogManagerTest, OnlyARegularFileIsOpenedAndNeverWithWaiting)
+{
+    ASSERT_EQ(::mkfifo(kLogFile, 0600), 0);
+    EXPECT_EQ(log.startUp(), -1); // would wait for a reader for ever
+    EXPECT_FALSE(log.isInUseElsewhere());
+
+    // With a reader the pipe opens, and is still refused.
+    const int reader = ::open(kLogFile, O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(log.startUp(), -1);
+    log.logMessage("dropped");
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "the log was written into the pipe";
+    ::close(reader);
+}
+
+// A file-size limit stands in for a full disk: a write past it fails part-way, as there.
+class FullLogTest : public LogManagerTest {
+protected:
+    void limitFileSize(rlim_t bytes)
+    {
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+};
+
+TEST_F(FullLogTest, ALineThatDoesNotFitIsLeftOutWholeAndWritingResumesWithTheLostCount)
+{
+    // Long enough that the limit leaves room for the captured standard error, a file as well.
+    const std::string first(200, 'f');
+    log.startUp();
+    log.logMessage("%s", first.c_str());
+    const std::string fits = "09:05:03.042 | " + first + "\n";
+    limitFileSize(fits.size() + 10);
+
+    testing::internal::CaptureStderr();
+    log.logMessage("a line too long for the room that is left");
+    log.logMessage("short");
+    log.logMessage("another line too long for what is left");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reported, "Could not write the log file zephrin.log: File too large. "
+                        "Lines are lost until it can be written again.\n");
+    EXPECT_EQ(readAll(kLogFile), fits);
+
+    limitFileSize(RLIM_INFINITY);
+    testing::internal::CaptureStderr();
+    log.logMessage("room again");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(readLines(kLogFile), (Lines{"09:05:03.042 | " + first,
+                                          "09:05:03.042 | zp::LogManager::logMessage(): Error: 3 lines could not be "
+                                          "written",
+                                          "09:05:03.042 | room again"}));
+
+    // A second outage is reported again.
+    limitFileSize(readAll(kLogFile).size());
+    testing::internal::CaptureStderr();
+    log.logMessage("lost");
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(LogManagerTest, WritesToTheFileChosenBeforeStartUp)

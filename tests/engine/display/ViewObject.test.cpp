@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,32 @@ TEST_F(ViewObjectTest, ViewEventsChangeOnlyTheViewWithThatExactLabel)
         view->setValue(10);
 
         EXPECT_EQ(view->handleEvent(viewEvent(c.tag, c.value, c.delta)), 0);
+
+        EXPECT_EQ(view->getValue(), c.expected);
+        WorldManager::instance().scheduleDeletion(view);
+    }
+}
+
+TEST_F(ViewObjectTest, DeltasPastTheIntRangeStopAtItsEnds)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        int delta;
+        int expected;
+    };
+    const Case cases[] = {
+        {kMax - 5, 10, kMax}, {kMax, 1, kMax},  {kMax, kMax, kMax},  {kMin + 5, -10, kMin}, {kMin, -1, kMin},
+        {kMin, kMin, kMin},   {kMax, kMin, -1}, {kMax - 5, 5, kMax}, {kMin, kMax, -1},      {kMax, -1, kMax - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.delta));
+        ViewObject* view = new ViewObject();
+        view->setLabel("Score: ");
+        view->setValue(c.start);
+
+        view->handleEvent(viewEvent("Score: ", c.delta, true));
 
         EXPECT_EQ(view->getValue(), c.expected);
         WorldManager::instance().scheduleDeletion(view);

@@ -159,4 +159,25 @@ TEST(InputManager, NextFrameSendsHeldForEachHeldKeyInOrderBeforeTheStep)
     EXPECT_EQ((std::vector<Key>{Key::A, Key::C}), heldKeys());
 }
 
+TEST(InputManager, ReleasingTheHeldKeysSendsAReleaseForEachInOrderAndEmptiesTheList)
+{
+    InputManager& input = InputManager::instance();
+    input.recordPress(Key::E);
+    input.recordPress(Key::J);
+    input.recordPress(Key::Space);
+    auto* recorder = new EventRecorder;
+
+    input.releaseHeldKeys();
+
+    const std::vector<Received>& received = recorder->received;
+    ASSERT_EQ(3u, received.size());
+    EXPECT_TRUE(received[0].isKey(Key::E, KeyAction::Released));
+    EXPECT_TRUE(received[1].isKey(Key::J, KeyAction::Released));
+    EXPECT_TRUE(received[2].isKey(Key::Space, KeyAction::Released));
+    EXPECT_TRUE(heldKeys().empty());
+
+    input.releaseHeldKeys(); // nothing held: nothing sent
+    EXPECT_EQ(3u, received.size());
+}
+
 } // namespace

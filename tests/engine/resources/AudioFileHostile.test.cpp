@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,6 +129,113 @@ INSTANTIATE_TEST_SUITE_P(Files, AudioFileHostile, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& testInfo) {
                              return "Case" + std::to_string(testInfo.index);
                          });
+
+// A PCM WAV file whose header states the given sizes, followed by dataBytes of silence.
+std::string waveFile(std::uint32_t declaredDataBytes, std::uint32_t sampleRate, std::uint16_t channels,
+                     std::size_t dataBytes)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xffu);
+    };
+    constexpr std::uint16_t kBitsPerSample = 16;
+    const std::uint16_t frameBytes = static_cast<std::uint16_t>(channels * kBitsPerSample / 8);
+    bytes += "RIFF";
+    put(static_cast<std::uint32_t>(36 + dataBytes), 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(channels, 2);
+    put(sampleRate, 4);
+    put(sampleRate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(kBitsPerSample, 2);
+    bytes += "data";
+    put(declaredDataBytes, 4);
+    bytes.append(dataBytes, '\0');
+    return bytes;
+}
+
+struct HeaderLie {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const HeaderLie& lie, std::ostream* out)
+{
+    *out << lie.name;
+}
+
+// 1,044-byte files whose headers claim far more than they hold: 4 GiB of samples, a second of
+// stream of a gigabyte, more channels than any output plays.
+const std::vector<HeaderLie> kHeaderLies = {
+    {"a data chunk of 4 GiB", waveFile(0xfffffff0u, 44100, 1, 1000)},
+    {"a rate of 500 million samples a second", waveFile(1000, 500000000u, 1, 1000)},
+    {"255 channels", waveFile(1000, 44100, 255, 1000)},
+};
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Far below what any of the lies would take, far above what loading a kilobyte needs.
+constexpr long kMaxGrowthKilobytes = 64 * 1024;
+
+class AudioHeaderLies : public ResourceFixture, public ::testing::WithParamInterface<HeaderLie> {
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        writeFile(kWavePath, GetParam().bytes);
+        peakBefore = peakResidentKilobytes();
+    }
+    void expectNoBigAllocation() const
+    {
+        EXPECT_LT(peakResidentKilobytes() - peakBefore, kMaxGrowthKilobytes) << "kilobytes at the peak";
+    }
+
+    static constexpr const char* kWaveName = "sounds\\lie.wav";
+    static constexpr const char* kWavePath = "sounds/lie.wav";
+    long peakBefore = 0;
+};
+
+TEST_P(AudioHeaderLies, SoundIsRefusedBeforeItAllocates)
+{
+    EXPECT_EQ(ResourceManager::instance().loadSound(kWaveName, "menu_change_selection"), -1);
+    expectNoBigAllocation();
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "zp::Sound::loadSound(): Error: Could not open file 'sounds\\lie.wav'",
+                                 "zp::ResourceManager::loadSound(): Unable to load from file",
+                             }));
+}
+
+TEST_P(AudioHeaderLies, MusicIsRefusedBeforeItAllocates)
+{
+    EXPECT_EQ(ResourceManager::instance().loadMusic(kWaveName, "levelMusic"), -1);
+    expectNoBigAllocation();
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "zp::Music::loadMusic(): Error: Could not open file 'sounds\\lie.wav'",
+                                 "zp::ResourceManager::loadMusic(): Unable to load from file",
+                             }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AudioHeaderLies, ::testing::ValuesIn(kHeaderLies),
+                         [](const ::testing::TestParamInfo<HeaderLie>& testInfo) {
+                             return "Case" + std::to_string(testInfo.index);
+                         });
+
+// A true header of the same shape loads: the checks refuse only what the file cannot back.
+TEST_F(ResourceFixture, AnHonestWaveOfTheSameShapeLoads)
+{
+    writeFile("sounds/honest.wav", waveFile(1000, 44100, 1, 1000));
+    EXPECT_EQ(ResourceManager::instance().loadSound("sounds\\honest.wav", "sound"), 0);
+    EXPECT_EQ(ResourceManager::instance().loadMusic("sounds\\honest.wav", "levelMusic"), 0);
+    EXPECT_EQ(logMessages(), std::vector<std::string>{});
+}
 
 class AudioFileUnreadable : public ResourceFixture {};
 

@@ -107,6 +107,24 @@ TEST_F(ResourceManagerTest, ShutDownDropsSpritesButKeepsSoundsAndMusic)
     EXPECT_EQ(resources.getSpriteCount(), 1);
 }
 
+TEST_F(ResourceManagerTest, ASecondStartUpKeepsHeldSpritesValidUntilShutDown)
+{
+    writeFile("sprites/dot.txt", kDot);
+    ASSERT_EQ(resources.loadSprite("sprites\\dot.txt", "dot"), 0);
+    const Sprite* held = resources.findSprite("dot");
+    ASSERT_NE(held, nullptr);
+
+    ASSERT_EQ(resources.startUp(), 0);
+    EXPECT_EQ(resources.getSpriteCount(), 0);
+    EXPECT_EQ(resources.findSprite("dot"), nullptr);
+    // The new sprite takes the table slot the held one had.
+    ASSERT_EQ(resources.loadSprite("sprites\\dot.txt", "other"), 0);
+
+    EXPECT_EQ(held->getLabel(), "dot");
+    EXPECT_EQ(held->getFrameCount(), 1);
+    EXPECT_NE(resources.findSprite("other"), held);
+}
+
 TEST_F(ResourceManagerTest, FiftyFirstSoundIsRefused)
 {
     writeTone("sounds/tick.wav", 20);

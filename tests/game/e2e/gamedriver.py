@@ -222,14 +222,27 @@ class Game:
 
     # --- process ---------------------------------------------------------------------------
 
-    def start(self, window_timeout=20):
-        self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
-        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env={**self.game_env(), **self.extra_env},
-                                        stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
+    def start(self, window_timeout=20, **launch_options):
+        self.launch(**launch_options)
         self.window = self.wait_for_window(window_timeout)
         self.place()
         self.focus()
         return self
+
+    def launch(self, env=None, stderr=None):
+        """Starts the game without waiting for its window: env replaces the whole environment
+        (game_env's), stderr the file standard output and error go to (stderr.txt in the folder)."""
+        self.stderr = open(os.path.join(self.folder, "stderr.txt"), "wb")
+        self.process = subprocess.Popen([self.binary], cwd=self.cwd, env=env or {**self.game_env(), **self.extra_env},
+                                        stdin=subprocess.DEVNULL, stdout=stderr or self.stderr,
+                                        stderr=stderr or self.stderr)
+        return self
+
+    def error_lines(self):
+        """What the game wrote to standard error (and output) so far, line by line."""
+        self.stderr.flush()
+        with open(os.path.join(self.folder, "stderr.txt"), "rb") as written:
+            return written.read().decode("utf-8", "replace").splitlines()
 
     def game_env(self):
         """The X server's environment, with the player's data (best scores) in the scratch folder."""
@@ -269,6 +282,24 @@ class Game:
     def focus(self):
         # No window manager under Xvfb: give the window the keyboard focus directly.
         self.xdotool("windowfocus", "--sync", self.window)
+
+    def unfocus(self):
+        """Takes the keyboard focus from every window, as switching to another program does:
+        keys pressed or released meanwhile reach no window."""
+        import ctypes
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        connection = xlib.XOpenDisplay(self.xserver.display.encode())
+        if not connection:
+            raise DriverError(f"cannot open display {self.xserver.display}")
+        no_window, revert_to_none, current_time = 0, 0, 0
+        xlib.XSetInputFocus(connection, no_window, revert_to_none, current_time)
+        xlib.XSync(connection, 0)
+        xlib.XCloseDisplay(connection)
 
     def alive(self):
         return self.process is not None and self.process.poll() is None
