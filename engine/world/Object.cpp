@@ -1,8 +1,6 @@
 #include "engine/world/Object.hpp"
 
-#include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/resources/ResourceManager.hpp"
 #include "engine/world/WorldManager.hpp"
@@ -21,10 +19,6 @@ Object::Object()
 Object::~Object()
 {
     WorldManager::instance().unregisterObject(this);
-    // A scene's list never hears of deletions otherwise: left in it, this object would be
-    // scheduled for deletion a second time when the scene unloads.
-    if (Scene* scene = GameManager::instance().getCurrentScene())
-        scene->removeObject(this);
 }
 
 int Object::handleEvent(const Event&)

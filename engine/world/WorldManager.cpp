@@ -1,6 +1,8 @@
 #include "engine/world/WorldManager.hpp"
 
+#include "engine/core/GameManager.hpp"
 #include "engine/core/LogManager.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/display/DisplayManager.hpp"
 #include "engine/events/EventCollision.hpp"
 #include "engine/events/EventOut.hpp"
@@ -128,8 +130,13 @@ void WorldManager::moveAll()
 
 void WorldManager::destroyScheduled()
 {
+    // A scene's list never hears of deletions otherwise: an object that goes while its scene is
+    // loaded would be scheduled for deletion a second time when the scene unloads.
+    Scene* scene = GameManager::instance().getCurrentScene();
     for (Object* object : deletions) {
         updates.remove(object);
+        if (scene != nullptr)
+            scene->removeObject(object);
         delete object;
     }
     deletions.clear();
