@@ -24,6 +24,9 @@ namespace zp {
 namespace {
 
 constexpr unsigned int kBitsPerPixel = 32;
+// How far a glyph's quad reaches around the place of its character, in character sizes.
+constexpr float kGlyphReachBefore = 1.0f;
+constexpr float kGlyphReachAfter = 2.0f;
 
 sf::VideoMode videoMode(unsigned int width, unsigned int height)
 {
@@ -163,7 +166,6 @@ void DisplayManager::shutDown()
         window.reset();
     }
     batch->clear();
-    reach.reset(); // the next start-up opens the font again
     started = false;
 }
 
@@ -213,20 +215,17 @@ int DisplayManager::drawCh(Vector position, char ch, Color color)
     return 0;
 }
 
-const detail::GlyphReach& DisplayManager::glyphReach()
-{
-    if (!reach)
-        reach = std::make_unique<detail::GlyphReach>(detail::GlyphBatch::reachOf(font, characterSize()));
-    return *reach;
-}
-
-// A quad ending at or before a window edge covers no pixel's centre inside it.
+// A glyph's quad stays within one character size above and left of its character's place and
+// two below and right of it (its baseline lies one size down); a quad that ends at or before a
+// window edge covers no pixel inside.
 bool DisplayManager::showsColumn(float x)
 {
     if (!window)
         return true;
     const float pixel = cellWidth() * (x - WorldManager::instance().getView().corner.x);
-    return pixel + glyphReach().right > 0.0f && pixel + glyphReach().left < static_cast<float>(windowWidthPixels);
+    const float size = static_cast<float>(characterSize());
+    return pixel + kGlyphReachAfter * size > 0.0f &&
+           pixel - kGlyphReachBefore * size < static_cast<float>(windowWidthPixels);
 }
 
 bool DisplayManager::showsRow(float y)
@@ -234,7 +233,9 @@ bool DisplayManager::showsRow(float y)
     if (!window)
         return true;
     const float pixel = cellHeight() * (y - WorldManager::instance().getView().corner.y);
-    return pixel + glyphReach().bottom > 0.0f && pixel + glyphReach().top < static_cast<float>(windowHeightPixels);
+    const float size = static_cast<float>(characterSize());
+    return pixel + kGlyphReachAfter * size > 0.0f &&
+           pixel - kGlyphReachBefore * size < static_cast<float>(windowHeightPixels);
 }
 
 void DisplayManager::setBatching(bool batched)

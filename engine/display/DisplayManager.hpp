@@ -18,8 +18,7 @@ namespace zp {
 
 namespace detail {
 class GlyphBatch;
-struct GlyphReach;
-} // namespace detail
+}
 
 /// The engine's only way onto the screen: one 1024 x 768 window showing an 80 x 24 grid of
 /// coloured characters. Positions are world cells; the view's corner is taken off.
@@ -76,8 +75,6 @@ private:
 
     bool openWindow();
     sf::Text& characterText();
-    // How far the font's glyphs reach around a character's place, found once per font.
-    const detail::GlyphReach& glyphReach();
 
     // The font file's bytes, which the font reads its glyphs from: declared first, so that it
     // outlives the font.
@@ -93,7 +90,6 @@ private:
     std::unique_ptr<sf::Text> text;
     std::unique_ptr<detail::GlyphBatch> batch;
     bool batching = true;
-    std::unique_ptr<detail::GlyphReach> reach;
     DrawListener drawListener;
 };
 

@@ -7,8 +7,6 @@
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 
-#include <algorithm>
-
 namespace zp::detail {
 
 namespace {
@@ -58,20 +56,6 @@ bool drawsNothing(std::uint32_t codePoint)
     return codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
 }
 
-// The quad of character ch as sf::Text builds it, in the text's own frame, whose baseline lies one
-// character size down; false for a character that draws nothing.
-bool quadOf(const sf::Font& font, unsigned int characterSize, char ch, QuadCorners& quad)
-{
-    const sf::String text(ch); // widened in the default locale, as sf::Text's string is
-    if (text.isEmpty() || drawsNothing(text[0]))
-        return false;
-    quad = cornersOf(font.getGlyph(text[0], characterSize, true));
-    const float baseline = static_cast<float>(characterSize);
-    quad.topLeft.y += baseline;
-    quad.bottomRight.y += baseline;
-    return true;
-}
-
 // Draws with a view that leaves positions as they are: the vertices are already in clip space.
 const sf::View kClipSpaceView({0.0f, 0.0f}, {2.0f, -2.0f});
 
@@ -96,31 +80,19 @@ void GlyphBatch::toClipSpace(const sf::View& view)
     }
 }
 
-GlyphReach GlyphBatch::reachOf(const sf::Font& font, unsigned int characterSize)
-{
-    GlyphReach reach;
-    constexpr int kCharacterValues = 256;
-    for (int value = 0; value < kCharacterValues; ++value) {
-        QuadCorners quad;
-        if (!quadOf(font, characterSize, static_cast<char>(value), quad))
-            continue;
-        reach.left = std::min(reach.left, quad.topLeft.x);
-        reach.top = std::min(reach.top, quad.topLeft.y);
-        reach.right = std::max(reach.right, quad.bottomRight.x);
-        reach.bottom = std::max(reach.bottom, quad.bottomRight.y);
-    }
-    return reach;
-}
-
 void GlyphBatch::add(const sf::Font& font, unsigned int characterSize, sf::Vector2f position, char ch, sf::Color color)
 {
-    QuadCorners quad;
-    if (!quadOf(font, characterSize, ch, quad))
+    const sf::String text(ch); // widened in the default locale, as sf::Text's string is
+    if (text.isEmpty() || drawsNothing(text[0]))
         return;
     size = characterSize;
-    // The text's position is applied when the batch is drawn.
-    const sf::Vector2f topLeft = quad.topLeft;
-    const sf::Vector2f bottomRight = quad.bottomRight;
+    const sf::Glyph& glyph = font.getGlyph(text[0], characterSize, true);
+    const QuadCorners quad = cornersOf(glyph);
+    // As sf::Text builds it: the quad in the text's own frame, whose baseline lies one character
+    // size down; the text's position is applied when the batch is drawn.
+    const float baseline = static_cast<float>(characterSize);
+    const sf::Vector2f topLeft(quad.topLeft.x, baseline + quad.topLeft.y);
+    const sf::Vector2f bottomRight(quad.bottomRight.x, baseline + quad.bottomRight.y);
     translations.push_back(position);
 
     const sf::Vertex a = vertexAt(topLeft, color, quad.textureTopLeft);

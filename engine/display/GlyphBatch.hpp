@@ -11,23 +11,11 @@
 
 namespace zp::detail {
 
-// How far, in pixels from where a character is placed, the quad of a character can reach: a
-// character placed farther than this outside the target puts no ink in it.
-struct GlyphReach {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-};
-
 // A frame's characters as one vertex array of glyph quads, drawn with a single draw call.
 // Each quad is built exactly as sf::Text builds a one-character text of the same font, size
 // and bold style, so the picture is the same as drawing the characters one by one.
 class GlyphBatch {
 public:
-    // How far the quad of any 8-bit character of this font and size reaches.
-    static GlyphReach reachOf(const sf::Font& font, unsigned int characterSize);
-
     // Appends character ch, placed as an sf::Text at position would place it.
     void add(const sf::Font& font, unsigned int characterSize, sf::Vector2f position, char ch, sf::Color color);
     // Draws everything added since the last flush, in the order added, and empties the batch.
